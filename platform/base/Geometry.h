@@ -7,7 +7,7 @@
 namespace kavrel {
 
 struct Ray {
-    Vector3 origin;
+    Vector3 origin{};
     Vector3 direction = kForward;  ///< Of length 1.
 
     Vector3 PointAt(float distance) const { return origin + direction * distance; }
@@ -23,8 +23,8 @@ struct Plane {
 
 /// An axis-aligned box.
 struct Bounds {
-    Vector3 center;
-    Vector3 size;
+    Vector3 center{};
+    Vector3 size{};
 
     static Bounds FromCorners(Vector3 min, Vector3 max) { return {(min + max) * 0.5f, max - min}; }
     Vector3 Min() const { return center - size * 0.5f; }

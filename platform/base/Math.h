@@ -12,6 +12,7 @@
 // Space is left-handed: x right, y up, z forward. Angles are in degrees unless a name says otherwise.
 namespace kavrel {
 
+// Like `float`, these start uninitialised: write `Vector3 v{}` and `Quaternion q = kNoRotation`.
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;

@@ -31,7 +31,7 @@ TEST(Math, CastsRoundHalvesToEvenAndNeverOverflow) {
 
 TEST(Math, SmoothDampKeepsToItsSpeedLimitAndSettles) {
     const Vector3 target(1000, 0, 0);
-    Vector3 velocity;
+    Vector3 velocity{};
     Vector3 at = SmoothDamp(kZero, target, velocity, 0.5f, 10, 0.1f);
     EXPECT_LT(at.x, 1);
     for (int i = 0; i < 2000; ++i) at = SmoothDamp(at, target, velocity, 0.5f, 10, 0.1f);
