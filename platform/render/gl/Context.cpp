@@ -1,6 +1,7 @@
 #include "platform/render/gl/Context.h"
 
 #include <memory>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
