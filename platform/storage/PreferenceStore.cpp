@@ -1,0 +1,61 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/Math.h"
+#include "platform/storage/StoredFile.h"
+
+namespace kavrel {
+
+PreferenceStore::PreferenceStore(std::filesystem::path path) : m_path(std::move(path)) {
+    try {
+        if (const auto text = StoredFile::Read(m_path)) m_values = Json::Parse(*text).AsObject();
+    } catch (const std::exception& failure) {
+        Log::Error("The preferences in {} cannot be read: {}", m_path.string(), failure.what());
+    }
+}
+
+// Each value is stored with its type, as {"float": 3}, since JSON alone cannot tell 3.0 from 3.
+const Json* PreferenceStore::Find(std::string_view key, std::string_view type) const {
+    const Json* entry = m_values.Find(key);
+    return entry ? entry->Find(type) : nullptr;
+}
+
+void PreferenceStore::Set(std::string_view key, const char* type, Json value) {
+    if (const Json* old = Find(key, type); old && *old == value) return;
+    m_values[key] = Json::Object{{type, std::move(value)}};
+    m_changed = true;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    const Json* value = Find(key, "int");
+    return value && value->IsInteger() ? ToInt(value->AsDouble()) : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    const Json* value = Find(key, "float");
+    return value && value->IsNumber() ? value->AsFloat() : fallback;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    const Json* value = Find(key, "string");
+    return value && value->IsString() ? value->AsString() : std::string(fallback);
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, "float", value); }
+
+void PreferenceStore::Delete(std::string_view key) {
+    m_changed |=
+        std::erase_if(m_values.AsObject(), [&](const auto& entry) { return entry.first == key; }) > 0;
+}
+
+void PreferenceStore::Save() {
+    if (!m_changed) return;
+    try {
+        StoredFile::Replace(m_path, m_values.Dump());
+        m_changed = false;
+    } catch (const std::exception& failure) {
+        Log::Exception(failure);
+    }
+}
+
+}  // namespace kavrel

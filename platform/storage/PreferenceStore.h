@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Json.h"
+
+namespace kavrel {
+
+/// Whole numbers, floats and texts by key, in one small file. A key read as another type gives the fallback.
+class PreferenceStore {
+public:
+    /// A damaged file is logged, and the store starts empty.
+    explicit PreferenceStore(std::filesystem::path path);
+
+    bool Has(std::string_view key) const { return m_values.Find(key) != nullptr; }
+    int GetInt(std::string_view key, int fallback) const;
+    float GetFloat(std::string_view key, float fallback) const;
+    std::string GetString(std::string_view key, std::string_view fallback) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, "int", value); }
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value) { Set(key, "string", value); }
+    void Delete(std::string_view key);
+
+    /// Writes the file if anything changed. A failure is logged, and the next save tries again.
+    void Save();
+
+private:
+    const Json* Find(std::string_view key, std::string_view type) const;
+    void Set(std::string_view key, const char* type, Json value);
+
+    std::filesystem::path m_path;
+    Json m_values = Json::Object();
+    bool m_changed = false;
+};
+
+}  // namespace kavrel
