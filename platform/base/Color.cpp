@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/base/Json.h"
 #include "platform/base/Text.h"
 
 namespace kavrel {
@@ -55,5 +56,16 @@ Hsv Color::ToHsv() const {
                                      : 4 + (r - g) / spread;
     return {sector < 0 ? sector / 6 + 1 : sector / 6, spread / high, high};
 }
+
+Color Color::FromJson(const Json& json) {
+    if (json.IsString()) {
+        if (const auto color = FromHtml(json.AsString())) return *color;
+    } else if (const Json::Array& c = json.AsArray(); c.size() == 3 || c.size() == 4) {
+        return {c[0].AsFloat(), c[1].AsFloat(), c[2].AsFloat(), c.size() == 4 ? c[3].AsFloat() : 1};
+    }
+    throw DataError(json.Dump() + " is not a colour");
+}
+
+Json Color::ToJson() const { return Json::Array{r, g, b, a}; }
 
 }  // namespace kavrel

@@ -7,6 +7,8 @@
 
 namespace kavrel {
 
+class Json;
+
 /// Hue, saturation and value, each in [0, 1].
 struct Hsv {
     float h = 0;
@@ -31,6 +33,8 @@ struct Color {
     static std::optional<Color> FromHtml(std::string_view text);
     static Color FromHsv(Hsv hsv, float alpha = 1);
     Hsv ToHsv() const;
+    static Color FromJson(const Json& json);
+    Json ToJson() const;
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator+(Color c) const { return {r + c.r, g + c.g, b + c.b, a + c.a}; }

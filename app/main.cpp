@@ -1,0 +1,24 @@
+#include "app/CommandLine.h"
+#include "platform/base/Log.h"
+
+int main(int argc, char** argv) {
+    using namespace kavrel;
+
+    GameOptions options;
+    options.world.seed = static_cast<uint64_t>((DateTime::FromSystemClock() - DateTime()).milliseconds);
+    options.world.debugBuild = KAVREL_DEBUG_BUILD;
+    CLI::App commandLine("Kavrel: keep the horde off the survivors until they reach the helicopter.",
+                         "kavrel");
+    AddGameOptions(commandLine, options);
+    if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+
+    try {
+        const auto world = CreateGameWorld(options);
+        world->Launch();
+        world->Quit();
+        return 0;
+    } catch (const std::exception& failure) {
+        Log::Exception(failure);
+        return 1;
+    }
+}

@@ -1,0 +1,20 @@
+#include "platform/Types.h"
+
+#include "platform/assets/Assets.h"
+
+namespace kavrel {
+
+// Each is defined in its folder's Types.cpp.
+
+namespace {
+
+void ImportText(TextAsset& asset, const AssetFile& file) { asset.text = file.ReadAll(); }
+
+}  // namespace
+
+void AddPlatformTypes(TypeRegistry& types) {
+    types.AddImporter(".txt", ImportText);
+    types.AddImporter(".tsv", ImportText);
+}
+
+}  // namespace kavrel
