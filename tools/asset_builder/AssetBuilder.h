@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "tools/asset_builder/Files.h"
 
@@ -22,7 +22,7 @@ struct BuildReport {
     int written = 0;
     int removed = 0;
     /// One line for each source that failed, starting with its path.
-    std::vector<std::string> errors;
+    std::set<std::string> errors;
 };
 
 /// Brings the products up to date with the sources, doing only the work that changed.
