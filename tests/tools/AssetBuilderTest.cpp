@@ -1,0 +1,147 @@
+#include <cstdlib>
+#include <cstring>
+
+#include <gmock/gmock.h>
+
+#include "tools/asset_builder/AssetBuilder.h"
+#include "tools/asset_builder/ModelFiles.h"
+#include "tools/asset_builder/ModelSource.h"
+#include "tools/asset_builder/Synthesiser.h"
+
+namespace kavrel::builder {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AssetBuilderTest : public testing::Test {
+protected:
+    AssetBuilderTest() {
+        std::string pattern = fs::temp_directory_path() / "kavrel-assets-XXXXXX";
+        m_root = mkdtemp(pattern.data());
+    }
+    ~AssetBuilderTest() override { fs::remove_all(m_root); }
+
+    /// Each write is later than the one before, however coarse the file system's clock.
+    void Write(const std::string& name, std::string_view text) {
+        WriteFile(m_root / "in" / name, text);
+        fs::last_write_time(m_root / "in" / name, m_clock += std::chrono::seconds(2));
+    }
+    BuildReport Build() const { return BuildAssets({m_root / "in", m_root / "out"}); }
+    std::string Product(const std::string& name) const { return ReadFile(m_root / "out" / name); }
+
+    Path m_root;
+    fs::file_time_type m_clock = fs::file_time_type::clock::now();
+};
+
+Model ModelOf(const std::string& text) { return BuildModel(Json::Parse(text), Scope()); }
+
+/// Negative for a solid that is inside out.
+float Volume(const Mesh& mesh) {
+    const auto corner = [&](size_t i) { return mesh.vertices[mesh.indices[i]].position; };
+    float volume = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3)
+        volume += Dot(corner(i), Cross(corner(i + 1), corner(i + 2))) / 6;
+    return volume;
+}
+
+TEST_F(AssetBuilderTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
+    Write("note.txt", "one");
+    Write("colors.parts.json", R"({"paint": "#f00"})");
+    Write("m/box.model.json", R"({"variants": {"_{w}": {"with": {"w": [1, 2]}}},
+                                  "parts": [{"box": "$w", "color": "paint"}]})");
+    EXPECT_EQ(Build().written, 3);
+    EXPECT_EQ(Build().written, 0);
+
+    const std::string red = Product("m/box_2.glb");
+    Write("colors.parts.json", R"({"paint": "#00f"})");
+    EXPECT_EQ(Build().written, 2);
+    EXPECT_NE(Product("m/box_2.glb"), red);
+
+    Write("m/box_2.glb", "ready");
+    fs::remove(m_root / "in/note.txt");
+    EXPECT_EQ(Build().removed, 1);
+    EXPECT_EQ(Product("m/box_2.glb"), "ready");
+}
+
+TEST_F(AssetBuilderTest, AFaultNamesItsFileAndPlaceOnEveryRun) {
+    const std::pair<const char*, const char*> faults[] = {
+        {R"({"parts": [{"box": 1}, {"parts": [{"bocks": 1}]}]})",
+         "parts[1]: parts[0]: unknown key \"bocks\""},
+        {R"({"parts": [{"box": "=2 * $wide"}]})", "nothing is named \"wide\""},
+        {R"({"parts": [{"box": "=1 / 0"}]})", "no finite result"},
+        {R"({"parts": [{"node": "A"}, {"node": "A"}]})", "two nodes are named \"A\""},
+        {R"({"parameters": {"p": [{"parts": "$p"}]}, "parts": "$p"})", "nested too deeply"},
+        {R"({"parts": [{"box": 1}], "clips": {"Go": {"length": 1, "Leg": 1}}})",
+         "clips: Go: Leg: no such node"}};
+    for (const auto& [source, message] : faults) {
+        Write("bad.model.json", source);
+        Build();
+        EXPECT_THAT(Build().errors, ElementsAre(AllOf(HasSubstr("bad.model.json"), HasSubstr(message))));
+    }
+}
+
+TEST(ModelSourceTest, ShapesAreClosedAndFaceOutwards) {
+    const std::pair<std::string, float> solids[] = {
+        {R"("box": [1, 2, 3])", 6},
+        {R"("box": 2, "bevel": 1)", 4.0f / 3},
+        {R"("box": 1, "flip": "x")", 1},
+        {R"("wedge": [1, 2, 3])", 3},
+        {R"("cylinder": [1, 2], "sides": 4, "axis": "x")", 4},
+        {R"("cone": [1, 3], "sides": 4)", 2},
+        {R"("sphere": 1, "sides": 4, "rings": 2)", 4.0f / 3},
+        {R"("torus": [2, 1], "sides": 4, "rings": 4)", 16},
+        {R"("prism": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], "width": 2)", 6},
+        {R"("loft": [[0, 2, 2, 0], [3, 2, 2, 1]], "round": 1)", 6}};
+    for (const auto& [shape, volume] : solids) {
+        // Away from the origin, a hole would change the volume.
+        const Model model = ModelOf(R"({"parts": [{"at": [3, 4, 5], )" + shape + "}]}");
+        EXPECT_NEAR(Volume(model.nodes[0].mesh), volume, 1e-3) << shape;
+    }
+}
+
+constexpr const char* kArms = R"({"skin": "Body",
+    "parts": [{"node": "Root", "parts": [{"node": "RightArm", "mirror": "x", "at": [2, 0, 0], "box": 1}]}],
+    "clips": {"Lift": {"length": 0.6, "*Arm.move": ["=$side * 4 * $t", 0, 0]}}})";
+
+TEST(ModelSourceTest, TheFileIsMirroredIntoRightHandedSpace) {
+    const std::string file = EncodeGlb(ModelOf(kArms));
+    uint32_t header[4];
+    std::memcpy(header, file.data(), sizeof header);
+    EXPECT_EQ(header[2], file.size());
+    const Json::Array nodes = Json::Parse(file.substr(20, header[3])).At("nodes").AsArray();
+    EXPECT_EQ(nodes[1].At("name"), "RightArm");
+    EXPECT_EQ(nodes[1].At("translation"), Json::Parse("[-2, 0, 0]"));
+    EXPECT_EQ(nodes[2].At("name"), "LeftArm");
+    EXPECT_EQ(nodes[2].At("translation"), Json::Parse("[2, 0, 0]"));
+}
+
+TEST(ModelSourceTest, ABakedClipHoldsEachBonesMatrixInAPowerOfTwoRows) {
+    struct Texture {
+        uint32_t width, height;
+        Vector4 texels[16][9];
+    } texture;
+    const Model model = ModelOf(kArms);
+    const std::string file = EncodeAnimationTexture(model, model.clips[0]);
+    ASSERT_EQ(file.size(), sizeof texture);
+    std::memcpy(&texture, file.data(), sizeof texture);
+    EXPECT_EQ(texture.width, 9u);
+    EXPECT_EQ(texture.texels[0][3], Vector4(1, 0, 0, 0));
+    EXPECT_NEAR(texture.texels[8][3].w, -2, 1e-4);
+    EXPECT_NEAR(texture.texels[8][6].w, 2, 1e-4);
+}
+
+TEST(SynthesiserTest, NotesHaveTheirPitchAndALoopCarriesItsTail) {
+    const std::vector<float> samples = Synthesise(Json::Parse(R"({"length": 1, "loop": true, "peak": 0.5,
+        "step": 0.75, "voices": [{"notes": ". A#4", "length": 0.5}]})"));
+    ASSERT_EQ(std::ssize(samples), kSampleRate);
+    EXPECT_NEAR(std::ranges::max(samples), 0.5f, 1e-3);
+    EXPECT_EQ(samples[kSampleRate / 2], 0);
+    int cycles = 0;
+    for (int i = 1; i < kSampleRate / 4; ++i) cycles += samples[i - 1] < 0 && samples[i] >= 0;
+    EXPECT_NEAR(cycles, 466.16 / 4, 1);
+}
+
+}  // namespace
+}  // namespace kavrel::builder
