@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
+#include "framework/Types.h"
 #include "platform/Types.h"
+#include "platform/storage/UserFolder.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace kavrel {
@@ -9,6 +11,7 @@ const TypeRegistry& GameTypes() {
     static const TypeRegistry registry = [] {
         TypeRegistry types;
         AddPlatformTypes(types);
+        AddFrameworkTypes(types);
         return types;
     }();
     return registry;
@@ -16,6 +19,7 @@ const TypeRegistry& GameTypes() {
 
 std::unique_ptr<World> CreateGameWorld(const GameOptions& options, const TypeRegistry& types) {
     auto world = std::make_unique<World>(types, options.world);
+    World::Provide(std::make_unique<UserFolder>(options.dataFolder.empty() ? UserFolder::SystemPath() : options.dataFolder));
     return world;
 }
 

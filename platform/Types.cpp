@@ -5,6 +5,7 @@
 namespace kavrel {
 
 // Each is defined in its folder's Types.cpp.
+void AddAudioTypes(TypeRegistry& types);
 
 namespace {
 
@@ -13,6 +14,7 @@ void ImportText(TextAsset& asset, const AssetFile& file) { asset.text = file.Rea
 }  // namespace
 
 void AddPlatformTypes(TypeRegistry& types) {
+    AddAudioTypes(types);
     types.AddImporter(".txt", ImportText);
     types.AddImporter(".tsv", ImportText);
 }

@@ -145,7 +145,9 @@ void World::RunPhysicsSteps() {
 void World::SetPaused(bool paused) {
     if (paused == m_paused) return;
     m_paused = paused;
+    if (!paused) RunSystems(&System::Resume);
     Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+    if (paused) RunSystems(&System::Suspend);
 }
 
 void World::Quit() {
@@ -153,6 +155,7 @@ void World::Quit() {
     m_quitRequested = true;
     RunLogged(m_onQuitting);
     Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    RunSystems(&System::Suspend);
 }
 
 void World::Broadcast(const std::function<void(Component&)>& call) {

@@ -30,6 +30,10 @@ public:
     /// After the debug GUI has been laid out, before the end-of-frame routines.
     virtual void EndFrame() {}
 
+    /// After the components have heard of a pause or of the quit, and before they hear of a resume.
+    virtual void Suspend() {}
+    virtual void Resume() {}
+
 protected:
     /// Within a phase, lower orders run first, and equal ones as they were created.
     explicit System(int order = 0) : m_order(order) {}

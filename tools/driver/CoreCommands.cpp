@@ -2,6 +2,8 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/base/Text.h"
+#include "platform/java/InProcessJava.h"
+#include "platform/java/Java.h"
 #include "platform/scene/Time.h"
 #include "tools/driver/Driver.h"
 
@@ -98,6 +100,11 @@ Printed MoveClock(Driver&, Arguments& arguments) {
     return {};
 }
 
+Printed TakeJavaCalls(Driver&, Arguments&) {
+    if (InProcessJava* java = Java::StandIns()) return java->TakeCalls();
+    throw CommandFailure("calls to a real Java machine are not recorded");
+}
+
 template <bool kPaused>
 Printed SetPaused(Driver&, Arguments&) {
     World::Current().SetPaused(kPaused);
@@ -112,6 +119,7 @@ void AddCoreCommands(Driver::Commands& commands) {
     commands["pause"] = SetPaused<true>;
     commands["resume"] = SetPaused<false>;
     commands["get"] = [](Driver&, Arguments& arguments) { return FieldPath(arguments.Word()).Get(); };
+    commands["calls"] = TakeJavaCalls;
     commands["set"] = Set;
     commands["expect"] = Expect;
     commands["status"] = [](Driver& driver, Arguments&) { return Status(driver); };

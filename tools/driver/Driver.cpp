@@ -2,6 +2,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
+#include "platform/java/InProcessJava.h"
+#include "platform/java/Java.h"
 
 namespace kavrel {
 namespace {
@@ -45,11 +47,14 @@ Driver::Driver(DriverOptions options)
       m_options(std::move(options)),
       m_earlierErrors(Log::ErrorCount()) {
     AddCoreCommands(m_commands);
+    AddFrameworkCommands(m_commands);
 
     GameOptions& game = m_options.game;
     if (game.dataFolder.empty()) game.dataFolder = m_scratch.Path();
     if (!game.world.calendarStart) game.world.calendarStart = DateTime(2030, 1, 15, 10);
     m_world = CreateGameWorld(game);
+    if (InProcessJava* java = Java::StandIns()) java->StartRecording();
+    if (m_options.level) SetSavedLevel(*m_options.level);
     m_world->Launch(m_options.scene);
 }
 

@@ -14,6 +14,7 @@ int CountObjects() {
 
 Json Status(const Driver& driver) {
     Json status;
+    AddFrameworkStatus(status);
     status["timeScale"] = Time::Scale();
     status["objects"] = CountObjects();
     status["errors"] = driver.ErrorCount();

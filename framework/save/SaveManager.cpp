@@ -1,0 +1,129 @@
+#include "framework/save/SaveManager.h"
+
+#include "framework/core/NarvLibSettings.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Type.h"
+#include "platform/storage/UserFolder.h"
+
+namespace kavrel::inline NarvLib {
+
+namespace {
+
+template <class Record>
+std::shared_ptr<Record> ReadRecord(const SaveFile& file, std::string_view key) {
+    auto record = std::make_shared<Record>();
+    if (const Json* entry = file.Find(key)) Within(key, [&] { ReadJson(*entry, *record); });
+    return record;
+}
+
+}  // namespace
+
+void SaveManager::Describe(Type<SaveManager>& type) {
+    type.WakeOrder(-9999)
+        .Field("MainData", &SaveManager::MainData)
+        .Field("SettingsData", &SaveManager::SettingsData)
+        .Field("SaveVersion", &SaveManager::SaveVersion)
+        .Field("TimeSinceResume", &SaveManager::TimeSinceResume);
+}
+
+void SaveManager::Init() {
+    const NarvLibSettings& settings = *NarvLibSettings::Load();
+    if (!settings.m_canSaveData) return SetEnabled(false);
+
+    m_file = InitSettings(settings);
+    try {
+        Load(settings.m_saveVersion);
+    } catch (const std::exception& failure) {
+        Log::Error("{}: {}", settings.m_saveFileName, failure.what());
+        SetFileAside();
+    }
+    SaveVersion = kRecordVersion;
+    if (m_file && (!m_file->Find("Version") || *m_file->Find("Version") != Json(kRecordVersion))) SaveAll();
+}
+
+SaveFile SaveManager::InitSettings(const NarvLibSettings& settings) {
+    const bool encrypts = settings.m_encryptionType == EncryptionType::AES;
+    return {UserFolder::Path() / settings.m_saveFileName,
+            encrypts ? std::optional(settings.m_encryptionKey) : std::nullopt};
+}
+
+/// Changes the records only once the whole file has proved good.
+void SaveManager::Load(int wantedVersion) {
+    m_file->Load();
+    const Json* version = m_file->Find("Version");
+    const int stored = version ? FromJson<int>(*version) : wantedVersion;
+
+    Records records = LoadForVersion(stored);
+    for (int reached = stored; reached < wantedVersion && records.m_first && records.m_second; ++reached) {
+        records = UpgradeSaveFormat(records);
+    }
+    const auto main = std::dynamic_pointer_cast<SaveDataMainV1>(records.m_first);
+    const auto settings = std::dynamic_pointer_cast<SaveDataSettingsV1>(records.m_second);
+    if (!main || !settings) throw DataError(fmt::format("Upgrading data format from {} to {} failed!", stored, wantedVersion));
+    MainData = *main;
+    SettingsData = *settings;
+}
+
+SaveManager::Records SaveManager::LoadForVersion(int version) const {
+    if (version != 1) throw DataError("Save file version not supported");
+    return {ReadRecord<SaveDataMainV1>(*m_file, "MainData"), ReadRecord<SaveDataSettingsV1>(*m_file, "SettingsData")};
+}
+
+SaveManager::Records SaveManager::UpgradeSaveFormat(const Records& oldFormat) {
+    return {oldFormat.m_first->Upgrade(), oldFormat.m_second->Upgrade()};
+}
+
+void SaveManager::SetFileAside() {
+    try {
+        Log::Warning("The old save is kept as {}", m_file->SetAside().string());
+    } catch (const std::exception& failure) {
+        Log::Warning("Progress will not be saved, since the old save is in the way: {}", failure.what());
+        m_file.reset();
+    }
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (paused) EndSession();
+    TimeSinceResume = 0;
+}
+
+void SaveManager::OnApplicationQuit() { EndSession(); }
+
+void SaveManager::EndSession() {
+    m_lastSessionLength = TimeSinceResume;
+    // A listener that fails must not cost the player their progress.
+    Guarded(*this, OnAboutToPause);
+    OnApplicationQuit_();
+}
+
+void SaveManager::OnApplicationPause_() {
+    OnApplicationQuit_();
+    TimeSinceResume = 0;
+}
+
+void SaveManager::OnApplicationQuit_() {
+    MainData.LastSessionDate = Calendar::Now();
+    MainData.TotalGameTime += RoundToInt(TimeSinceResume);
+    SaveAll();
+}
+
+void SaveManager::SaveMainData() { Write({{"MainData", ToJson(MainData)}}); }
+
+void SaveManager::SaveSettingsData() { Write({{"SettingsData", ToJson(SettingsData)}}); }
+
+void SaveManager::SaveAll() { Write({{"MainData", ToJson(MainData)}, {"SettingsData", ToJson(SettingsData)}}); }
+
+void SaveManager::ResetData() {
+    MainData = {};
+    SettingsData = {};
+    SaveAll();
+}
+
+void SaveManager::Write(Json::Object entries) {
+    if (!m_file) return;
+    m_file->Set("Version", kRecordVersion);
+    for (auto& [key, value] : entries) m_file->Set(key, std::move(value));
+    Guarded(*this, [this] { m_file->Write(); });
+}
+
+}  // namespace kavrel::inline NarvLib
