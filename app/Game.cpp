@@ -2,8 +2,8 @@
 
 #include "framework/Types.h"
 #include "platform/Types.h"
-#include "platform/storage/UserFolder.h"
 #include "platform/scene/TypeRegistry.h"
+#include "platform/storage/UserFolder.h"
 
 namespace kavrel {
 
@@ -19,7 +19,8 @@ const TypeRegistry& GameTypes() {
 
 std::unique_ptr<World> CreateGameWorld(const GameOptions& options, const TypeRegistry& types) {
     auto world = std::make_unique<World>(types, options.world);
-    World::Provide(std::make_unique<UserFolder>(options.dataFolder.empty() ? UserFolder::SystemPath() : options.dataFolder));
+    World::Provide(std::make_unique<UserFolder>(options.dataFolder.empty() ? UserFolder::SystemPath()
+                                                                           : options.dataFolder));
     return world;
 }
 

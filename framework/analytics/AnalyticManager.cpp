@@ -52,7 +52,8 @@ void AnalyticManager::OnSessionEnd() {
     m_lastSessionEndNumber = session;
 }
 
-// The level manager has heard of the change first, so after a victory the saved level is the next one already.
+// The level manager has heard of the change first, so after a victory the saved level is the next one
+// already.
 void AnalyticManager::OnStateChanged(NEGameState newState, NEGameState) {
     const SaveManager& saves = *SingletonHelper::Get<SaveManager>();
     const SaveDataMainV1& save = saves.MainData;
@@ -64,16 +65,20 @@ void AnalyticManager::OnStateChanged(NEGameState newState, NEGameState) {
     if (newState == NEGameState::INGAME) {
         Tell(&IAnalyticsHandler::OnLevelStart, number, tries, gameTime);
     } else if (newState == NEGameState::VICTORY) {
-        Tell(&IAnalyticsHandler::OnLevelCompleted, save.Level, tries, duration, gameTime, save.TotalLevelTime);
+        Tell(&IAnalyticsHandler::OnLevelCompleted, save.Level, tries, duration, gameTime,
+             save.TotalLevelTime);
     } else if (newState == NEGameState::GAMEOVER) {
         Tell(&IAnalyticsHandler::OnLevelFailed, number, tries, duration, gameTime, save.TotalLevelTime);
     }
 }
 
-void AnalyticsDebugHandler::OnEnable() { SingletonHelper::Get<AnalyticManager>()->RegisterAnalyticsHandler(this); }
+void AnalyticsDebugHandler::OnEnable() {
+    SingletonHelper::Get<AnalyticManager>()->RegisterAnalyticsHandler(this);
+}
 
 void AnalyticsDebugHandler::OnDisable() {
-    if (const auto manager = SingletonHelper::Get<AnalyticManager>()) manager->UnregisterAnalyticsHandler(this);
+    if (const auto manager = SingletonHelper::Get<AnalyticManager>())
+        manager->UnregisterAnalyticsHandler(this);
 }
 
 void AnalyticsDebugHandler::OnSessionStart(int sessionNumber, TimeSpan timeOffline) {
@@ -88,12 +93,16 @@ void AnalyticsDebugHandler::OnLevelStart(int levelNumber, int tryAmount, int tot
     Report("Level start: {0} try #{1} tgt:{2}s", levelNumber, tryAmount, totalGameTime);
 }
 
-void AnalyticsDebugHandler::OnLevelCompleted(int levelNumber, int tryAmount, float duration, int totalGameTime, int totalLevelTime) {
-    Report("Level completed: {0} try #{1} duration: {2:0.##}s tgt:{3}s tlt:{4}s", levelNumber, tryAmount, duration, totalGameTime, totalLevelTime);
+void AnalyticsDebugHandler::OnLevelCompleted(int levelNumber, int tryAmount, float duration,
+                                             int totalGameTime, int totalLevelTime) {
+    Report("Level completed: {0} try #{1} duration: {2:0.##}s tgt:{3}s tlt:{4}s", levelNumber, tryAmount,
+           duration, totalGameTime, totalLevelTime);
 }
 
-void AnalyticsDebugHandler::OnLevelFailed(int levelNumber, int tryAmount, float duration, int totalGameTime, int totalLevelTime) {
-    Report("Level failed: {0} try #{1} duration: {2:0.##}s tgt:{3}s tlt:{4}s", levelNumber, tryAmount, duration, totalGameTime, totalLevelTime);
+void AnalyticsDebugHandler::OnLevelFailed(int levelNumber, int tryAmount, float duration, int totalGameTime,
+                                          int totalLevelTime) {
+    Report("Level failed: {0} try #{1} duration: {2:0.##}s tgt:{3}s tlt:{4}s", levelNumber, tryAmount,
+           duration, totalGameTime, totalLevelTime);
 }
 
 }  // namespace kavrel::inline NarvLib

@@ -14,8 +14,10 @@ public:
     virtual void OnSessionStart(int sessionNumber, TimeSpan timeOffline) = 0;
     virtual void OnSessionEnd(int sessionNumber, float sessionLength) = 0;
     virtual void OnLevelStart(int levelNumber, int tryAmount, int totalGameTime) = 0;
-    virtual void OnLevelCompleted(int levelNumber, int tryAmount, float duration, int totalGameTime, int totalLevelTime) = 0;
-    virtual void OnLevelFailed(int levelNumber, int tryAmount, float duration, int totalGameTime, int totalLevelTime) = 0;
+    virtual void OnLevelCompleted(int levelNumber, int tryAmount, float duration, int totalGameTime,
+                                  int totalLevelTime) = 0;
+    virtual void OnLevelFailed(int levelNumber, int tryAmount, float duration, int totalGameTime,
+                               int totalLevelTime) = 0;
 };
 
 /// Counts sessions, and tells every handler in turn of sessions and levels.
@@ -55,8 +57,10 @@ class AnalyticsDebugHandler final : public Component, public IAnalyticsHandler {
     void OnSessionStart(int sessionNumber, TimeSpan timeOffline) override;
     void OnSessionEnd(int sessionNumber, float sessionLength) override;
     void OnLevelStart(int levelNumber, int tryAmount, int totalGameTime) override;
-    void OnLevelCompleted(int levelNumber, int tryAmount, float duration, int totalGameTime, int totalLevelTime) override;
-    void OnLevelFailed(int levelNumber, int tryAmount, float duration, int totalGameTime, int totalLevelTime) override;
+    void OnLevelCompleted(int levelNumber, int tryAmount, float duration, int totalGameTime,
+                          int totalLevelTime) override;
+    void OnLevelFailed(int levelNumber, int tryAmount, float duration, int totalGameTime,
+                       int totalLevelTime) override;
 };
 
 }  // namespace kavrel::inline NarvLib

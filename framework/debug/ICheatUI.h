@@ -23,7 +23,8 @@ struct CheatPageFactory {
 template <std::derived_from<ICheatUI> Page>
 struct CheatPage {
     static void Describe(Type<CheatPage>& type) {
-        type.Attribute(CheatPageFactory{[]() -> std::unique_ptr<ICheatUI> { return std::make_unique<Page>(); }});
+        type.Attribute(
+            CheatPageFactory{[]() -> std::unique_ptr<ICheatUI> { return std::make_unique<Page>(); }});
     }
 };
 

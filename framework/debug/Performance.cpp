@@ -11,7 +11,9 @@ void PerformanceDebugger::Describe(Type<PerformanceDebugger>& type) {
     type.Field("m_lastMinFPS", &PerformanceDebugger::m_lastMinFPS)
         .Field("m_lastAvgFPS", &PerformanceDebugger::m_lastAvgFPS)
         .Field("m_lastMaxFPS", &PerformanceDebugger::m_lastMaxFPS)
-        .Property("DisplayFPS", [](PerformanceDebugger&) { return DisplayFPS; }, [](PerformanceDebugger&, bool on) { DisplayFPS = on; });
+        .Property(
+            "DisplayFPS", [](PerformanceDebugger&) { return DisplayFPS; },
+            [](PerformanceDebugger&, bool on) { DisplayFPS = on; });
 }
 
 void PerformanceDebugger::Wake() { Time::SetTargetFrameRate(NarvLibSettings::Load()->m_targetFPS); }

@@ -13,7 +13,8 @@ void GInventory::Describe(Type<GInventory>& type) {
 
 GInventory::EAddItemResult GInventory::AddItem(Ref<GItem> item, int quantity) {
     if (item->IsUsedUpAtOnce()) {
-        Log::Warning("Tried to add {} in inventory but this item is marked as AutoUse & Consumable!", item->Name);
+        Log::Warning("Tried to add {} in inventory but this item is marked as AutoUse & Consumable!",
+                     item->Name);
         return EAddItemResult::INVALID_ITEM;
     }
     if (!HasRoomForItem(item, quantity)) return EAddItemResult::CANT_STORE;
@@ -49,12 +50,15 @@ bool GInventory::CanStoreItem(Ref<GItem> item, int quantity) const {
     return !item->IsUsedUpAtOnce() && HasRoomForItem(item, quantity);
 }
 
-int GInventory::GetItemQuantity(Ref<GItem> item) const { return m_items.contains(item) ? GetItem(item).Quantity : 0; }
+int GInventory::GetItemQuantity(Ref<GItem> item) const {
+    return m_items.contains(item) ? GetItem(item).Quantity : 0;
+}
 
 bool GInventory::HasItem(Ref<GItem> item) const {
     if (Application::IsDebugBuild()) {
         std::string held;
-        for (const auto& [key, stack] : m_items) held += fmt::format("{},{}", key->Asset::Name(), stack.Quantity);
+        for (const auto& [key, stack] : m_items)
+            held += fmt::format("{},{}", key->Asset::Name(), stack.Quantity);
         Log::Info("HasItem{}", held);
     }
     return m_items.contains(item);
@@ -62,16 +66,19 @@ bool GInventory::HasItem(Ref<GItem> item) const {
 
 void GInventory::AddMoney(Ref<GCurrency> currency, float amount) {
     const std::string& name = currency->Asset::Name();
-    if (currency->IsIndependent()) return Log::Warning("Trying to store currency {} but it is independant!", name);
+    if (currency->IsIndependent())
+        return Log::Warning("Trying to store currency {} but it is independant!", name);
     if (amount < 0) return Log::Warning("Trying to store currency {} with a negative amount!", name);
     Store(currency, GetMoney(currency) + amount);
 }
 
 void GInventory::RemoveMoney(Ref<GCurrency> currency, float amount) {
     const std::string& name = currency->Asset::Name();
-    if (currency->IsIndependent()) return Log::Warning("Trying to remove currency {} but it is independant!", name);
+    if (currency->IsIndependent())
+        return Log::Warning("Trying to remove currency {} but it is independant!", name);
     if (amount <= 0) return Log::Warning("Trying to remove currency {} with a negative amount!", name);
-    if (!HasCurrency(currency)) return Log::Warning("Trying to remove currency {} but it is not in wallet!", name);
+    if (!HasCurrency(currency))
+        return Log::Warning("Trying to remove currency {} but it is not in wallet!", name);
     Store(currency, std::max(GetMoney(currency) - amount, 0.0f));
 }
 

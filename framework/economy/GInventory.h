@@ -39,14 +39,18 @@ public:
     bool HasItem(Ref<GItem> item) const;
 
     bool HasCurrency(Ref<GCurrency> currency) const { return m_wallet.contains(currency); }
-    float GetMoney(Ref<GCurrency> currency) const { return HasCurrency(currency) ? m_wallet.at(currency) : 0; }
+    float GetMoney(Ref<GCurrency> currency) const {
+        return HasCurrency(currency) ? m_wallet.at(currency) : 0;
+    }
     void AddMoney(Ref<GCurrency> currency, float amount);
     /// Stops at 0.
     void RemoveMoney(Ref<GCurrency> currency, float amount);
     /// An amount of 0 or less is ignored.
     void SetMoney(Ref<GCurrency> currency, float amount);
     /// A currency that the wallet has never held affords nothing, not even 0.
-    bool CanAfford(Ref<GCurrency> currency, float amount) const { return HasCurrency(currency) && amount <= GetMoney(currency); }
+    bool CanAfford(Ref<GCurrency> currency, float amount) const {
+        return HasCurrency(currency) && amount <= GetMoney(currency);
+    }
     bool CanAfford(GCurrencyAmount cost) const { return CanAfford(cost.Currency, cost.Amount); }
 
     void RegisterOnMoneyChange(Ref<GCurrency> currency, WalletEvent::Subscriber callback);

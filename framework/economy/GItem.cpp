@@ -8,9 +8,7 @@
 
 namespace kavrel::inline NarvLib {
 
-void GCurrency::Describe(Type<GCurrency>& type) {
-    type.Field("Name", &GCurrency::Name);
-}
+void GCurrency::Describe(Type<GCurrency>& type) { type.Field("Name", &GCurrency::Name); }
 
 void GSoftCurrency::HandleTransaction(Delegate<bool> resultCallback, float price) {
     resultCallback(true);
@@ -54,7 +52,8 @@ GCurrencyAmount GItem::GetDefaultWorth() const {
 GCurrencyAmount GItem::GetWorthForCurrency(Ref<GCurrency> currency) const {
     const auto found = std::ranges::find(Worth, currency, &GCurrencyAmount::Currency);
     if (found != Worth.end()) return *found;
-    Log::Warning("Trying to get {} worth of item {} but this item has no such worth", currency->Asset::Name(), Asset::Name());
+    Log::Warning("Trying to get {} worth of item {} but this item has no such worth", currency->Asset::Name(),
+                 Asset::Name());
     return {};
 }
 

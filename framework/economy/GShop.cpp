@@ -15,14 +15,16 @@ GShop::EPurchaseResult GShop::CanPurchase(Ref<GItem> item, Ref<GCurrency> curren
     if (!item->IsUsedUpAtOnce() && !inventory.HasRoomForItem(item, quantity)) return CANT_STORE;
     if (!currency) return TRANSACTION_FAILED;
     if (currency->IsIndependent()) return VALID;
-    return inventory.GetMoney(currency) < item->GetWorthForCurrency(currency).Amount * quantity ? CANT_AFFORD : VALID;
+    return inventory.GetMoney(currency) < item->GetWorthForCurrency(currency).Amount * quantity ? CANT_AFFORD
+                                                                                                : VALID;
 }
 
 void GShop::PurchaseItem(Ref<GItem> item, Callback onPurchaseResult, int quantity) const {
     PurchaseItem(item, item->GetDefaultWorth().Currency, std::move(onPurchaseResult), quantity);
 }
 
-void GShop::PurchaseItem(Ref<GItem> item, Ref<GCurrency> currency, Callback onPurchaseResult, int quantity) const {
+void GShop::PurchaseItem(Ref<GItem> item, Ref<GCurrency> currency, Callback onPurchaseResult,
+                         int quantity) const {
     if (const EPurchaseResult verdict = CanPurchase(item, currency, quantity); verdict != VALID) {
         return onPurchaseResult(verdict);
     }

@@ -15,7 +15,8 @@ public:
 
     /// Calls back exactly once; with a soft currency, before the money is taken.
     void PurchaseItem(Ref<GItem> item, Callback onPurchaseResult, int quantity) const;
-    void PurchaseItem(Ref<GItem> item, Ref<GCurrency> currency, Callback onPurchaseResult, int quantity) const;
+    void PurchaseItem(Ref<GItem> item, Ref<GCurrency> currency, Callback onPurchaseResult,
+                      int quantity) const;
 };
 
 }  // namespace kavrel::inline NarvLib

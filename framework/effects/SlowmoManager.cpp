@@ -19,7 +19,8 @@ void SlowmoManager::Describe(Type<SlowmoManager>& type) {
 
 Tween SlowmoManager::MoveTimeScale(float scale, float seconds, Ease ease) {
     m_previousTweener.Kill();
-    return m_previousTweener = Tween::Value(this, Time::Scale, Time::SetScale, scale, seconds).SetEase(ease).SetRealTime();
+    return m_previousTweener =
+               Tween::Value(this, Time::Scale, Time::SetScale, scale, seconds).SetEase(ease).SetRealTime();
 }
 
 void SlowmoManager::SlowMo(float targetTimescale, float attack, float sustain, float decay, int priority) {

@@ -4,7 +4,8 @@
 
 namespace kavrel::inline NarvLib {
 
-// Notes for whoever edits a setting, put on its field with `Type::Attribute`. They change nothing in the game.
+// Notes for whoever edits a setting, put on its field with `Type::Attribute`. They change nothing in the
+// game.
 
 /// The list has one element for each value of an enumeration.
 struct EnumNamedArrayAttribute {};

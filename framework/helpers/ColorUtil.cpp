@@ -9,10 +9,13 @@ ColorHSV::ColorHSV(Color rgb) : ColorHSV(ColorUtil::ToHSV(rgb)) {}
 
 Color ColorHSV::ToRGB() const {
     const auto channel = [this](float pure) { return ((Clamp01(pure) - 1) * s + 1) * v; };
-    return {channel(std::abs(6 * h - 3) - 1), channel(2 - std::abs(6 * h - 2)), channel(2 - std::abs(6 * h - 4)), a};
+    return {channel(std::abs(6 * h - 3) - 1), channel(2 - std::abs(6 * h - 2)),
+            channel(2 - std::abs(6 * h - 4)), a};
 }
 
-std::string ColorHSV::ToString() const { return Format("HSVA: ({0:F3}, {1:F3}, {2:F3}, {3:F3})", h, s, v, a); }
+std::string ColorHSV::ToString() const {
+    return Format("HSVA: ({0:F3}, {1:F3}, {2:F3}, {3:F3})", h, s, v, a);
+}
 
 size_t ColorHSV::GetHashCode() const {
     const Color rgb = ToRGB();
@@ -37,7 +40,8 @@ ColorHSV ColorUtil::LerpHSV(ColorHSV a, ColorHSV b, float t) {
     const float low = std::min(a.h, b.h);
     const float high = std::max(a.h, b.h);
     const float u = a.h <= b.h ? t : 1 - t;
-    const float hue = high - low > 0.5f ? std::fmod(LerpUnclamped(low + 1, high, u), 1.0f) : LerpUnclamped(low, high, u);
+    const float hue =
+        high - low > 0.5f ? std::fmod(LerpUnclamped(low + 1, high, u), 1.0f) : LerpUnclamped(low, high, u);
     return {hue, LerpUnclamped(a.s, b.s, t), LerpUnclamped(a.v, b.v, t), LerpUnclamped(a.a, b.a, t)};
 }
 
@@ -47,7 +51,8 @@ ColorHSV ColorUtil::EvaluateHSV(const Gradient& gradient, float time) {
     time = Repeat(time, 1);
     for (size_t i = 1; i < keys.size(); ++i) {
         if (keys[i].time < time) continue;
-        return LerpHSV(keys[i - 1].color, keys[i].color, NMath::InverseLerpUnclamped(keys[i - 1].time, keys[i].time, time));
+        return LerpHSV(keys[i - 1].color, keys[i].color,
+                       NMath::InverseLerpUnclamped(keys[i - 1].time, keys[i].time, time));
     }
     return keys.back().color;
 }

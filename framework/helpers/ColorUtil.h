@@ -20,7 +20,8 @@ struct ColorHSV {
     float a = 0;
 
     ColorHSV() = default;
-    ColorHSV(float hue, float saturation, float value, float alpha) : h(hue), s(saturation), v(value), a(alpha) {}
+    ColorHSV(float hue, float saturation, float value, float alpha)
+        : h(hue), s(saturation), v(value), a(alpha) {}
     ColorHSV(Color rgb);
     explicit ColorHSV(Color32 bytes) : ColorHSV(bytes.ToColor()) {}
 

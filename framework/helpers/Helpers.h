@@ -31,7 +31,9 @@ constexpr float Remap(float value, float minOld, float maxOld, float minNew, flo
 constexpr float RemapClamped(float value, float minOld, float maxOld, float minNew, float maxNew) {
     return Clamp(Remap(value, minOld, maxOld, minNew, maxNew), minNew, maxNew);
 }
-constexpr float InverseLerpUnclamped(float a, float b, float value) { return a == b ? 0 : (value - a) / (b - a); }
+constexpr float InverseLerpUnclamped(float a, float b, float value) {
+    return a == b ? 0 : (value - a) / (b - a);
+}
 
 }  // namespace NMath
 

@@ -14,7 +14,9 @@ bool IsOverUi(int) { return false; }
 
 bool InputHelper::IsTouchDown(int touchIndex) { return IsIn(TouchPhase::Began, touchIndex); }
 bool InputHelper::IsTouchUp(int touchIndex) { return IsIn(TouchPhase::Ended, touchIndex); }
-bool InputHelper::IsTouch(int touchIndex) { return Exists(touchIndex) && Input::GetTouch(touchIndex).IsDown(); }
+bool InputHelper::IsTouch(int touchIndex) {
+    return Exists(touchIndex) && Input::GetTouch(touchIndex).IsDown();
+}
 bool InputHelper::IsTouchDownNoUI(int touchIndex) { return IsTouchDown(touchIndex) && !IsOverUi(touchIndex); }
 bool InputHelper::IsTouchNoUI(int touchIndex) { return IsTouch(touchIndex) && !IsOverUi(touchIndex); }
 

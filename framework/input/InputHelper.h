@@ -4,7 +4,8 @@
 
 namespace kavrel::inline NarvLib {
 
-/// Questions about this frame's touches, by their place in the list. Of a touch that is not there, all are false.
+/// Questions about this frame's touches, by their place in the list. Of a touch that is not there, all are
+/// false.
 namespace InputHelper {
 
 /// It began in this frame.

@@ -14,7 +14,9 @@ constexpr double kStartUpSeconds = 2;
 const LevelSettings& Settings() { return *SingletonHelper::Get<LevelSettings>(); }
 
 /// Which of `phases` a level falls into, when each lasts for `length` levels.
-size_t Phase(int levelIndex, int length, size_t phases) { return std::max(levelIndex, 0) / std::max(length, 1) % phases; }
+size_t Phase(int levelIndex, int length, size_t phases) {
+    return std::max(levelIndex, 0) / std::max(length, 1) % phases;
+}
 
 }  // namespace
 
@@ -95,14 +97,18 @@ void LevelManager::MultiplyLevelCurrency(Ref<GCurrency>, float multiplier) {
 void LevelManager::OnStateChanged(NEGameState newState, NEGameState oldState) {
     const LevelSettings& settings = Settings();
     SaveDataMainV1& save = MainSaveData();
-    const auto enters = [&](const LevelSettings::States& states) { return std::ranges::count(states, newState) > 0; };
+    const auto enters = [&](const LevelSettings::States& states) {
+        return std::ranges::count(states, newState) > 0;
+    };
 
     if (enters(settings.IncrementLevelStates)) save.Level = ToInt(save.Level + 1.0);
     if (enters(settings.LeveEndStates)) {
-        save.TotalLevelTime += RoundToInt(SingletonHelper::Get<NGameManager>()->GetTimeSinceStateEnter(NEGameState::INGAME));
+        save.TotalLevelTime +=
+            RoundToInt(SingletonHelper::Get<NGameManager>()->GetTimeSinceStateEnter(NEGameState::INGAME));
     }
     // Cleared only on leaving the victory, so that its listeners can still report the level just won.
-    if (std::ranges::count(settings.IncrementLevelStates, oldState)) save.LevelTryAmount = save.TotalLevelTime = 0;
+    if (std::ranges::count(settings.IncrementLevelStates, oldState))
+        save.LevelTryAmount = save.TotalLevelTime = 0;
     if (enters(settings.UnloadLevelStates)) UnloadLevel();
     if (enters(settings.LoadLevelStates)) LoadCurrentLevel();
     if (enters(settings.LevelStartStates)) {

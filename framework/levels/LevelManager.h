@@ -6,7 +6,8 @@ namespace kavrel::inline NarvLib {
 
 class GCurrency;
 
-/// Decides which level is played, loads and unloads it as the states change, and counts its tries, time and money.
+/// Decides which level is played, loads and unloads it as the states change, and counts its tries, time and
+/// money.
 class LevelManager final : public Component {
 public:
     static void Describe(Type<LevelManager>& type);

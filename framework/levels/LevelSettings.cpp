@@ -16,7 +16,8 @@ void LevelList::Describe(Type<LevelList>& type) { type.Field("Levels", &LevelLis
 void LevelMapTagSettings::Describe(Type<LevelMapTagSettings>&) {}
 
 void LevelMapSettings::Describe(Type<LevelMapSettings>& type) {
-    type.Field("LevelCount", &LevelMapSettings::LevelCount).Field("TagDictionnary", &LevelMapSettings::TagDictionnary);
+    type.Field("LevelCount", &LevelMapSettings::LevelCount)
+        .Field("TagDictionnary", &LevelMapSettings::TagDictionnary);
 }
 
 void LevelSettings::Describe(Type<LevelSettings>& type) {

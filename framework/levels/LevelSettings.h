@@ -13,7 +13,8 @@ namespace kavrel::inline NarvLib {
 
 class Theme;
 
-/// A level. It is shared, and the level manager may write the theme and the mirror flag of their cycles into it.
+/// A level. It is shared, and the level manager may write the theme and the mirror flag of their cycles into
+/// it.
 class GameLevel : public Asset {
 public:
     static void Describe(Type<GameLevel>& type);

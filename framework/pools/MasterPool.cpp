@@ -45,7 +45,8 @@ Object& MakeCopy(Ref<Object> obj, const PoolObjectQueue& pool) {
 
 void MasterPool::RegisterObject(Ref<Object> obj, bool isCircular, int quantity, Ref<SceneObject> parent,
                                 bool enabledAsDefault) {
-    const auto [entry, isNew] = objectQueues->try_emplace(*obj, PoolObjectQueue{isCircular, enabledAsDefault, parent});
+    const auto [entry, isNew] =
+        objectQueues->try_emplace(*obj, PoolObjectQueue{isCircular, enabledAsDefault, parent});
     if (!isNew) return;
     PoolObjectQueue& pool = entry->second;
     for (int i = 0; i < quantity; ++i) pool.queue.emplace_back(MakeCopy(obj, pool));
@@ -53,7 +54,8 @@ void MasterPool::RegisterObject(Ref<Object> obj, bool isCircular, int quantity, 
 
 Object& MasterPool::Retrieve(Ref<Object> obj) {
     PoolObjectQueue& pool = PoolOf(obj);
-    if (pool.queue.empty() && pool.isCircularPool) throw std::out_of_range(obj->Path() + " has an empty pool");
+    if (pool.queue.empty() && pool.isCircularPool)
+        throw std::out_of_range(obj->Path() + " has an empty pool");
 
     Ref<Object> copy;
     if (!pool.queue.empty()) {
@@ -75,7 +77,8 @@ Object& MasterPool::Spawn(Ref<Object> obj, Vector3 position, Quaternion rotation
 
 void MasterPool::ReturnObject(Ref<Object> sourceObject, Ref<Object> objToReturn, bool disableObject) {
     if (!objToReturn->Name().starts_with('_')) {
-        return Log::Warning("Trying to return an object to master pool but the object doesn't seems to originate from it");
+        return Log::Warning(
+            "Trying to return an object to master pool but the object doesn't seems to originate from it");
     }
     const auto found = objectQueues->find(sourceObject);
     if (found == objectQueues->end()) return;

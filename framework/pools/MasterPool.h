@@ -6,8 +6,8 @@
 
 namespace kavrel::inline NarvLib {
 
-/// One pool of copies for each template, which is a scene object or a component of one. A growing pool hands a
-/// copy out until it is returned; a circular one hands out its oldest again, in use or not.
+/// One pool of copies for each template, which is a scene object or a component of one. A growing pool hands
+/// a copy out until it is returned; a circular one hands out its oldest again, in use or not.
 class MasterPool {
 public:
     /// Does nothing for a template that has a pool already.

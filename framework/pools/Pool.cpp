@@ -40,7 +40,9 @@ void Pool::Describe(Type<Pool>& type) {
         .Field("m_enabledAsDefault", &Pool::m_enabledAsDefault);
 }
 
-void Pool::InitPool() { m_allObjectList = m_objectQueue = MakeCopies(m_gameObject, m_size, m_enabledAsDefault); }
+void Pool::InitPool() {
+    m_allObjectList = m_objectQueue = MakeCopies(m_gameObject, m_size, m_enabledAsDefault);
+}
 
 Ref<SceneObject> Pool::RetrieveObject() {
     const Ref<SceneObject> copy = m_objectQueue.empty() ? nullptr : Dequeue(m_objectQueue);

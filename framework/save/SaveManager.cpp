@@ -59,14 +59,16 @@ void SaveManager::Load(int wantedVersion) {
     }
     const auto main = std::dynamic_pointer_cast<SaveDataMainV1>(records.m_first);
     const auto settings = std::dynamic_pointer_cast<SaveDataSettingsV1>(records.m_second);
-    if (!main || !settings) throw DataError(fmt::format("Upgrading data format from {} to {} failed!", stored, wantedVersion));
+    if (!main || !settings)
+        throw DataError(fmt::format("Upgrading data format from {} to {} failed!", stored, wantedVersion));
     MainData = *main;
     SettingsData = *settings;
 }
 
 SaveManager::Records SaveManager::LoadForVersion(int version) const {
     if (version != 1) throw DataError("Save file version not supported");
-    return {ReadRecord<SaveDataMainV1>(*m_file, "MainData"), ReadRecord<SaveDataSettingsV1>(*m_file, "SettingsData")};
+    return {ReadRecord<SaveDataMainV1>(*m_file, "MainData"),
+            ReadRecord<SaveDataSettingsV1>(*m_file, "SettingsData")};
 }
 
 SaveManager::Records SaveManager::UpgradeSaveFormat(const Records& oldFormat) {
@@ -111,7 +113,9 @@ void SaveManager::SaveMainData() { Write({{"MainData", ToJson(MainData)}}); }
 
 void SaveManager::SaveSettingsData() { Write({{"SettingsData", ToJson(SettingsData)}}); }
 
-void SaveManager::SaveAll() { Write({{"MainData", ToJson(MainData)}, {"SettingsData", ToJson(SettingsData)}}); }
+void SaveManager::SaveAll() {
+    Write({{"MainData", ToJson(MainData)}, {"SettingsData", ToJson(SettingsData)}});
+}
 
 void SaveManager::ResetData() {
     MainData = {};

@@ -10,8 +10,8 @@ namespace kavrel::inline NarvLib {
 
 class NarvLibSettings;
 
-/// Loads the player's records before anything else wakes, and writes them at a pause, at the quit and on request.
-/// A file that cannot be used is set aside, and the game starts afresh.
+/// Loads the player's records before anything else wakes, and writes them at a pause, at the quit and on
+/// request. A file that cannot be used is set aside, and the game starts afresh.
 class SaveManager final : public Component {
 public:
     static void Describe(Type<SaveManager>& type);

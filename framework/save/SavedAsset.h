@@ -5,8 +5,8 @@
 
 namespace kavrel::inline NarvLib {
 
-/// The asset that a save names. One that the game no longer has is dropped with a warning, and the rest of the
-/// save stands.
+/// The asset that a save names. One that the game no longer has is dropped with a warning, and the rest of
+/// the save stands.
 template <class T>
 Ref<T> FindSavedAsset(const Json& id) {
     try {

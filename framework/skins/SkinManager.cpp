@@ -43,12 +43,15 @@ void BotRandomSkin::Wake() {
     for (size_t category = 0; category < m_skinToUnlock.size(); ++category) {
         const std::vector<Ref<SkinItem>>& choices = m_skinToUnlock[category].Skins;
         if (choices.empty()) continue;
-        skins.EquipSkin(static_cast<SkinCategory>(category), choices[Random::Range(0, static_cast<int>(choices.size()))]);
+        skins.EquipSkin(static_cast<SkinCategory>(category),
+                        choices[Random::Range(0, static_cast<int>(choices.size()))]);
     }
     Owner().GetComponent<SkinProvider>()->SetEquippedSkin(std::move(skins));
 }
 
-void SkinApplier::Describe(Type<SkinApplier>& type) { type.Field("m_skinCategory", &SkinApplier::m_skinCategory); }
+void SkinApplier::Describe(Type<SkinApplier>& type) {
+    type.Field("m_skinCategory", &SkinApplier::m_skinCategory);
+}
 
 void SkinApplier::Start() {
     SkinInventory* skins = Owner().GetComponent<SkinProvider>()->EquippedSkin();

@@ -1,9 +1,9 @@
 #include "framework/states/NGameManager.h"
 
 #include "framework/time/ComponentExt.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Type.h"
-#include "platform/base/Log.h"
 
 namespace kavrel::inline NarvLib {
 

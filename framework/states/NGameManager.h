@@ -45,10 +45,18 @@ public:
     const NGameStateDefinition& StateDefinition() const { return DefinitionOf(m_state); }
     void SetState(NEGameState newState);
 
-    void RegisterOnEnterState(NEGameState state, Callback callback) { At(state).onEnter.Add(std::move(callback)); }
-    void RegisterOnExitState(NEGameState state, Callback callback) { At(state).onExit.Add(std::move(callback)); }
-    void UnregisterOnEnterState(NEGameState state, const Callback& callback) { At(state).onEnter.Remove(callback); }
-    void UnregisterOnExitState(NEGameState state, const Callback& callback) { At(state).onExit.Remove(callback); }
+    void RegisterOnEnterState(NEGameState state, Callback callback) {
+        At(state).onEnter.Add(std::move(callback));
+    }
+    void RegisterOnExitState(NEGameState state, Callback callback) {
+        At(state).onExit.Add(std::move(callback));
+    }
+    void UnregisterOnEnterState(NEGameState state, const Callback& callback) {
+        At(state).onEnter.Remove(callback);
+    }
+    void UnregisterOnExitState(NEGameState state, const Callback& callback) {
+        At(state).onExit.Remove(callback);
+    }
 
     /// For a state that is not current, the length of its last visit.
     float GetTimeSinceStateEnter(NEGameState state) { return At(state).time; }

@@ -39,7 +39,8 @@ void Fill(Table& table, std::string_view text) {
     }
     for (const std::string_view line : std::span(lines).subspan(1)) {
         const std::vector<std::string_view> cells = Cells(line);
-        if (column < cells.size()) table.fields[std::string(cells[0])] = ReplaceAll(cells[column], "\\n", "\n");
+        if (column < cells.size())
+            table.fields[std::string(cells[0])] = ReplaceAll(cells[column], "\\n", "\n");
     }
 }
 

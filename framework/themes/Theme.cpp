@@ -45,7 +45,8 @@ void ThemeManager::NotifyThemeChange(Ref<Theme> theme) {
 }
 
 void ThemeManager::RemoveFirst(Handlers& handlers, Ref<ThemeHandler> handler) {
-    if (const auto found = std::ranges::find(handlers, handler); found != handlers.end()) handlers.erase(found);
+    if (const auto found = std::ranges::find(handlers, handler); found != handlers.end())
+        handlers.erase(found);
 }
 
 void ThemeManager::Apply(Ref<Theme> theme, Handlers handlers) {

@@ -64,8 +64,12 @@ public:
 
     void RegisterAutoThemeHandler(Ref<ThemeHandler> handler) { m_autoThemeHandlers.push_back(handler); }
     void UnregisterAutoThemeHandler(Ref<ThemeHandler> handler) { RemoveFirst(m_autoThemeHandlers, handler); }
-    void AddManualThemeHandler(Ref<Theme> theme, Ref<ThemeHandler> handler) { m_manualThemeHandlers[theme].push_back(handler); }
-    void RemoveManualThemeHandler(Ref<Theme> theme, Ref<ThemeHandler> handler) { RemoveFirst(m_manualThemeHandlers[theme], handler); }
+    void AddManualThemeHandler(Ref<Theme> theme, Ref<ThemeHandler> handler) {
+        m_manualThemeHandlers[theme].push_back(handler);
+    }
+    void RemoveManualThemeHandler(Ref<Theme> theme, Ref<ThemeHandler> handler) {
+        RemoveFirst(m_manualThemeHandlers[theme], handler);
+    }
 
 private:
     using Handlers = std::vector<Ref<ThemeHandler>>;

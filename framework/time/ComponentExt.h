@@ -5,8 +5,8 @@
 
 namespace kavrel::inline NarvLib {
 
-/// Calls made once, later, and never inside the call that asks. Each is a routine of `component`, and is dropped
-/// when that is destroyed or its object deactivated.
+/// Calls made once, later, and never inside the call that asks. Each is a routine of `component`, and is
+/// dropped when that is destroyed or its object deactivated.
 namespace ComponentExt {
 
 RoutineHandle InvokeAfter(Ref<Component> component, float time, Delegate<> onEnd);

@@ -11,7 +11,9 @@ namespace {
 constexpr float kOvershoot = 1.70158f;
 constexpr float kInOutOvershoot = 2.5949094f;
 
-constexpr float Power(float base, int exponent) { return exponent == 0 ? 1 : base * Power(base, exponent - 1); }
+constexpr float Power(float base, int exponent) {
+    return exponent == 0 ? 1 : base * Power(base, exponent - 1);
+}
 float Wobble(float k) { return std::sin((k - 0.1f) * (2 * kPi) / 0.4f); }
 float PullBack(float k, float overshoot) { return k * k * ((overshoot + 1) * k - overshoot); }
 

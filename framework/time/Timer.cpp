@@ -42,12 +42,16 @@ float EasingTimer::ProgressionUnclamped() const {
     return Easing::EaseUnclamped(m_easingType, InternalTimer().ProgressionUnclamped());
 }
 
-std::shared_ptr<RawTimer> RawTimerHelper::InstantiateTimer(RawTimerType type, float duration, Ref<Component> owner,
-                                                           Delegate<> endCallback, bool continuous) {
+std::shared_ptr<RawTimer> RawTimerHelper::InstantiateTimer(RawTimerType type, float duration,
+                                                           Ref<Component> owner, Delegate<> endCallback,
+                                                           bool continuous) {
     switch (type) {
-        case RawTimerType::SCALED: return std::make_shared<ScaledTimer>(duration, owner, endCallback, continuous);
-        case RawTimerType::UNSCALED: return std::make_shared<UnscaledTimer>(duration, owner, endCallback, continuous);
-        case RawTimerType::FIXED: return std::make_shared<FixedUpdateTimer>(duration, owner, endCallback, continuous);
+        case RawTimerType::SCALED:
+            return std::make_shared<ScaledTimer>(duration, owner, endCallback, continuous);
+        case RawTimerType::UNSCALED:
+            return std::make_shared<UnscaledTimer>(duration, owner, endCallback, continuous);
+        case RawTimerType::FIXED:
+            return std::make_shared<FixedUpdateTimer>(duration, owner, endCallback, continuous);
     }
     throw std::out_of_range("there is no such kind of timer");
 }

@@ -48,7 +48,10 @@ private:
 class RawTimer : public Timer {
 public:
     RawTimer(float duration, Ref<Component> owner, Delegate<> onEndCallback, bool continuous)
-        : Duration(duration), Continuous(continuous), m_owner(owner), m_onEndCallback(std::move(onEndCallback)) {}
+        : Duration(duration),
+          Continuous(continuous),
+          m_owner(owner),
+          m_onEndCallback(std::move(onEndCallback)) {}
 
     float ElapsedTime = 0;
     float Duration;
@@ -96,7 +99,9 @@ public:
     float Progression() const override { return m_timer->Progression(); }
     void Reset() override { m_timer->Reset(); }
     void UpdateOwner(Ref<Component> owner) override { m_timer->UpdateOwner(owner); }
-    void UpdateEndCallback(Delegate<> endAction) override { m_timer->UpdateEndCallback(std::move(endAction)); }
+    void UpdateEndCallback(Delegate<> endAction) override {
+        m_timer->UpdateEndCallback(std::move(endAction));
+    }
 
 protected:
     explicit TimerWrapper(std::shared_ptr<Timer> timer) : m_timer(std::move(timer)) {}

@@ -19,7 +19,8 @@ void AddVibrator(InProcessJava& java) {
     const auto vibrator = java.MakeObject("android.os.Vibrator");
     vibrator->Method("vibrate", [](const JavaArguments& arguments) {
         const auto effect = arguments.at(0).As<JavaObject>();
-        Vibrator::Vibrate(effect.Get("duration").As<int64_t>() / 1000.f, effect.Get("amplitude").As<int>() / 255.f);
+        Vibrator::Vibrate(effect.Get("duration").As<int64_t>() / 1000.f,
+                          effect.Get("amplitude").As<int>() / 255.f);
         return JavaValue();
     });
     vibrator->Method("cancel", [](const JavaArguments&) {
@@ -34,7 +35,9 @@ void AddVibrator(InProcessJava& java) {
 void AddDisplay(InProcessJava& java) {
     const auto resources = java.MakeObject("android.content.res.Resources");
     resources->Method("getDisplayMetrics", [&java](const JavaArguments&) {
-        return java.MakeObject("android.util.DisplayMetrics")->Field("density", Screen::Dpi() / kDpiOfDensityOne).Handle();
+        return java.MakeObject("android.util.DisplayMetrics")
+            ->Field("density", Screen::Dpi() / kDpiOfDensityOne)
+            .Handle();
     });
     java.Activity().Method("getResources", [resources](const JavaArguments&) { return resources->Handle(); });
 }

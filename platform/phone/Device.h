@@ -7,7 +7,16 @@
 
 namespace kavrel {
 
-enum class SystemLanguage { English, ChineseSimplified, ChineseTraditional, French, German, Japanese, Spanish, Unknown };
+enum class SystemLanguage {
+    English,
+    ChineseSimplified,
+    ChineseTraditional,
+    French,
+    German,
+    Japanese,
+    Spanish,
+    Unknown
+};
 
 struct DeviceFacts {
     SystemLanguage language = SystemLanguage::English;
@@ -16,7 +25,8 @@ struct DeviceFacts {
     bool isOnline = true;
 };
 
-/// The phone, or the desktop that plays one. Until `UseHost` it is a made-up device, the same on every machine.
+/// The phone, or the desktop that plays one. Until `UseHost` it is a made-up device, the same on every
+/// machine.
 class Device final : public System {
 public:
     static constexpr std::string_view kApplicationId = "com.kavrel.game";

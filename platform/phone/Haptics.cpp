@@ -35,7 +35,8 @@ void Haptics::SetEnabled(bool enabled) {
 
 void Haptics::Play(HapticType type) {
     const auto index = static_cast<size_t>(type);
-    if (IsEnabled() && index < std::size(kPulses)) Vibrator::Vibrate(kPulses[index].seconds, kPulses[index].strength);
+    if (IsEnabled() && index < std::size(kPulses))
+        Vibrator::Vibrate(kPulses[index].seconds, kPulses[index].strength);
 }
 
 void Haptics::PlayContinuous(float intensity, float, float seconds) {

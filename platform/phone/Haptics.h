@@ -21,7 +21,18 @@ private:
     int m_count = 0;
 };
 
-enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact, None };
+enum class HapticType {
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    SoftImpact,
+    None
+};
 
 /// Named vibrations, behind one switch.
 class Haptics final : public System {

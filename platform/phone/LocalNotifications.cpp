@@ -57,7 +57,8 @@ int LocalNotifications::Send(LocalNotification notification, std::string_view ch
 }
 
 void LocalNotifications::Cancel(int id) {
-    Service().m_changed |= std::erase_if(Service().m_scheduled, [id](const auto& one) { return one.id == id; }) > 0;
+    Service().m_changed |=
+        std::erase_if(Service().m_scheduled, [id](const auto& one) { return one.id == id; }) > 0;
 }
 
 void LocalNotifications::CancelAll() {
@@ -78,7 +79,8 @@ void LocalNotifications::Fire(LocalNotification& notification, DateTime now) {
     Log::Info("Notification \"{}\": {}", notification.title, notification.text);
     m_changed = true;
     if (const int64_t interval = notification.repeatInterval.milliseconds; interval > 0) {
-        notification.fireTime = now + TimeSpan{interval - (now - notification.fireTime).milliseconds % interval};
+        notification.fireTime =
+            now + TimeSpan{interval - (now - notification.fireTime).milliseconds % interval};
     }
 }
 

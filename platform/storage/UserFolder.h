@@ -30,7 +30,9 @@ class Preferences {
 public:
     static bool Has(std::string_view key) { return Store().Has(key); }
     static int GetInt(std::string_view key, int fallback = 0) { return Store().GetInt(key, fallback); }
-    static float GetFloat(std::string_view key, float fallback = 0) { return Store().GetFloat(key, fallback); }
+    static float GetFloat(std::string_view key, float fallback = 0) {
+        return Store().GetFloat(key, fallback);
+    }
     static std::string GetString(std::string_view key, std::string_view fallback = {}) {
         return Store().GetString(key, fallback);
     }

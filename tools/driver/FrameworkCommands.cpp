@@ -12,7 +12,9 @@ constexpr std::string_view kCoin = "items/Coin";
 
 std::optional<Json> Until(Driver& driver, Arguments& arguments) {
     const auto wanted = FromJson<NEGameState>(arguments.Word());
-    const auto state = [] { return SingletonHelper::IsSingletonSet<NGameManager>() ? GameState() : NEGameState::LOADING; };
+    const auto state = [] {
+        return SingletonHelper::IsSingletonSet<NGameManager>() ? GameState() : NEGameState::LOADING;
+    };
     if (!driver.WaitUntil(arguments.Number(), [&] { return state() == wanted; })) {
         throw CommandFailure(fmt::format("the state is still {}", EnumName(state())));
     }
@@ -27,7 +29,8 @@ void AddFrameworkStatus(Json& status) {
     const Ref<LevelManager> levels = SingletonHelper::Get<LevelManager>();
     status["state"] = ToJson(levels ? GameState() : NEGameState::LOADING);
     status["level"] = levels ? Json(int64_t{levels->RealLevelIndex()} + 1) : Json();
-    status["money"] = levels ? Json(MainSaveData().Inventory.GetMoney(Assets::Load<GCurrency>(kCoin))) : Json();
+    status["money"] =
+        levels ? Json(MainSaveData().Inventory.GetMoney(Assets::Load<GCurrency>(kCoin))) : Json();
     status["levelMoney"] = levels ? Json(levels->GetZombieMoney()) : Json();
 }
 
