@@ -7,6 +7,9 @@
 namespace kavrel::gl {
 namespace {
 
+/// No shader reads this unit, so filling a texture never unbinds one that a draw is about to use.
+constexpr int kUploadUnit = 15;
+
 int64_t g_drawCalls = 0;
 
 struct PixelLayout {
@@ -54,7 +57,7 @@ Texture::Texture(int width, int height, Format format, const void* pixels, Filte
     : m_width(width), m_height(height), m_format(format), m_filter(filter) {
     Context::Ensure();
     glGenTextures(1, &m_id);
-    Bind();
+    Bind(kUploadUnit, wrap);
     const PixelLayout layout = LayoutOf(format);
     glTexImage2D(GL_TEXTURE_2D, 0, layout.storage, width, height, 0, layout.channels, layout.type, pixels);
     if (filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
@@ -63,9 +66,6 @@ Texture::Texture(int width, int height, Format format, const void* pixels, Filte
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     filter == Filter::Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : magnify);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-        glTexParameteri(GL_TEXTURE_2D, axis, wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    }
 }
 
 Texture::~Texture() {
@@ -79,7 +79,7 @@ const Texture& Texture::White() {
 }
 
 void Texture::Write(int x, int y, int width, int height, const void* pixels) {
-    Bind();
+    Bind(kUploadUnit);
     const PixelLayout layout = LayoutOf(m_format);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layout.channels, layout.type, pixels);
     if (m_filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
@@ -90,10 +90,16 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, m_id);
 }
 
-Buffer::Buffer(Kind kind)
-    : m_target(kind == Kind::Vertices  ? GL_ARRAY_BUFFER
-               : kind == Kind::Indices ? GL_ELEMENT_ARRAY_BUFFER
-                                       : GL_UNIFORM_BUFFER) {
+void Texture::Bind(int unit, Wrap wrap) const {
+    Bind(unit);
+    if (wrap == m_wrap) return;
+    m_wrap = wrap;
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+Buffer::Buffer(Kind kind) : m_target(kind == Kind::Vertices ? GL_ARRAY_BUFFER : GL_ELEMENT_ARRAY_BUFFER) {
     Context::Ensure();
     glGenBuffers(1, &m_id);
 }
@@ -108,8 +114,6 @@ void Buffer::Write(const void* bytes, size_t size) {
     glBindBuffer(m_target, m_id);
     glBufferData(m_target, static_cast<GLsizeiptr>(size), bytes, GL_DYNAMIC_DRAW);
 }
-
-void Buffer::BindUniforms(int binding) const { glBindBufferBase(GL_UNIFORM_BUFFER, binding, m_id); }
 
 VertexArray::VertexArray(size_t vertexSize, std::initializer_list<Attribute> attributes, IndexType indexType)
     : m_indexType(indexType) {
@@ -141,20 +145,21 @@ void VertexArray::Draw(size_t firstIndex, size_t indexCount, size_t instances) c
 }
 
 Target::Target(int width, int height, bool depth, int samples)
-    : m_texture(width, height, Format::Rgba8, nullptr) {
+    : m_texture(width, height, Format::Rgba8, std::vector<Color32>(static_cast<size_t>(width) * height).data()) {
     GLint mostSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     samples = std::min(samples, mostSamples);
 
+    GLint boundFrame = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &boundFrame);
     m_drawFrame = m_textureFrame = NewFrame();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.m_id, 0);
-    ClearScissor();
-    ClearColor(kClear);
     if (samples > 1) {
         m_drawFrame = NewFrame();
         m_attachments[0] = Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, width, height);
     }
     if (depth) m_attachments[1] = Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, boundFrame);
 }
 
 Target::~Target() {

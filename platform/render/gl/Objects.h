@@ -30,6 +30,8 @@ public:
 
     void Write(int x, int y, int width, int height, const void* pixels);
     void Bind(int unit = 0) const;
+    /// Changes the wrap mode from now on.
+    void Bind(int unit, Wrap wrap) const;
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
@@ -40,11 +42,12 @@ private:
     int m_height;
     Format m_format;
     Filter m_filter;
+    mutable Wrap m_wrap = Wrap::Repeat;
 };
 
 class Buffer {
 public:
-    enum class Kind { Vertices, Indices, Uniforms };
+    enum class Kind { Vertices, Indices };
 
     explicit Buffer(Kind kind);
     Buffer(const Buffer&) = delete;
@@ -56,7 +59,6 @@ public:
     void Write(const Range& items) {
         Write(std::data(items), std::size(items) * sizeof(*std::data(items)));
     }
-    void BindUniforms(int binding) const;
 
 private:
     friend class VertexArray;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+#include "platform/scene/World.h"
+
+namespace kavrel {
+
+class Camera;
+class Light;
+class RenderTexture;
+
+/// Runs the cameras once a frame. Culling and callbacks always happen; pixels are drawn only on request.
+class Rendering final : public System {
+public:
+    Rendering();
+    ~Rendering() override;
+
+    /// Draws things as they stand, without running a frame.
+    Bitmap Screenshot();
+    /// For a camera's OnPostRender: draws at once into its picture, if the frame has one.
+    void DrawNow(Mesh& mesh, Material& material, const Matrix4& matrix);
+    /// Seconds of game time, as shaders read them from _Time.
+    static float ShaderTime();
+    Mesh& Quad() const { return *m_quad; }
+    Mesh& Cube() const { return *m_cube; }
+
+    /// On when there is a window.
+    bool drawsEveryFrame = false;
+    /// For a projection that mirrors the picture.
+    bool invertCulling = false;
+    int samples = 4;
+    Atmosphere atmosphere;
+    Ref<Light> sun;
+    /// Seen by every shader whose material lacks the name.
+    ShaderValues globals;
+
+    /// Raised in this order when pixels are drawn, after all cameras, with the screen as the bound target.
+    Event<> OnDrawOverlay;
+    Event<> OnDrawDebugOverlay;
+
+private:
+    friend Camera;
+    friend Renderer;
+
+    void Render() override { RunCameras(drawsEveryFrame); }
+    void EndFrame() override;
+
+    void Enlist(Renderer& renderer);
+    void Delist(Renderer& renderer);
+    void RunCameras(bool pixels);
+    void RunCamera(Camera& camera, bool pixels);
+    void Gather(const Camera& camera, const View& view, DrawList& list) const;
+    void DrawWaitingTextures();
+    void UpdateVisibility();
+    void DrawOverlays();
+    const gl::Target& SceneTarget();
+
+    std::vector<Ref<Camera>> m_cameras;
+    std::vector<Ref<Camera>> m_cameraOrder;
+    std::vector<Renderer*> m_renderers;
+    std::vector<Renderer*> m_watched;
+    std::vector<Ref<Renderer>> m_toTell;
+    std::vector<Ref<RenderTexture>> m_waitingTextures;
+    Ref<Mesh> m_quad;
+    Ref<Mesh> m_cube;
+    DrawList m_list;
+    std::unique_ptr<gl::Target> m_sceneTarget;
+    bool m_canDrawNow = false;
+};
+
+}  // namespace kavrel
