@@ -2,6 +2,7 @@
 
 #include "framework/Types.h"
 #include "platform/Types.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/storage/UserFolder.h"
 
@@ -21,6 +22,7 @@ std::unique_ptr<World> CreateGameWorld(const GameOptions& options, const TypeReg
     auto world = std::make_unique<World>(types, options.world);
     World::Provide(std::make_unique<UserFolder>(options.dataFolder.empty() ? UserFolder::SystemPath()
                                                                            : options.dataFolder));
+    if (options.width > 0 && options.height > 0) Screen::SetShape({options.width, options.height});
     return world;
 }
 

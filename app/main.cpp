@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "platform/base/Log.h"
+#include "platform/input/Window.h"
 
 int main(int argc, char** argv) {
     using namespace kavrel;
@@ -13,9 +14,9 @@ int main(int argc, char** argv) {
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
 
     try {
+        Window window("Kavrel", options.width, options.height);
         const auto world = CreateGameWorld(options);
-        world->Launch();
-        world->Quit();
+        window.Play(*world);
         return 0;
     } catch (const std::exception& failure) {
         Log::Exception(failure);

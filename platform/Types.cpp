@@ -6,6 +6,9 @@ namespace kavrel {
 
 // Each is defined in its folder's Types.cpp.
 void AddAudioTypes(TypeRegistry& types);
+void AddAnimationTypes(TypeRegistry& types);
+void AddParticleTypes(TypeRegistry& types);
+void AddRenderTypes(TypeRegistry& types);
 
 namespace {
 
@@ -17,6 +20,9 @@ void AddPlatformTypes(TypeRegistry& types) {
     AddAudioTypes(types);
     types.AddImporter(".txt", ImportText);
     types.AddImporter(".tsv", ImportText);
+    AddRenderTypes(types);
+    AddAnimationTypes(types);
+    AddParticleTypes(types);
 }
 
 }  // namespace kavrel

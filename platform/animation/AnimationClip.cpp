@@ -14,9 +14,12 @@ struct Track {
     std::array<Json, 4> keys;
 
     static void Describe(Type<Track>& type) {
-        type.Field("target", &Track::target).Field("interpolation", &Track::interpolation).Field("relative", &Track::relative);
+        type.Field("target", &Track::target)
+            .Field("interpolation", &Track::interpolation)
+            .Field("relative", &Track::relative);
         for (size_t i = 0; const char* name : {"position", "rotation", "scale", "active"}) {
-            type.Setter<Json>(name, [property = i++](Track& track, const Json& json) { track.keys[property] = json; });
+            type.Setter<Json>(
+                name, [property = i++](Track& track, const Json& json) { track.keys[property] = json; });
         }
     }
 };
@@ -63,7 +66,8 @@ Ref<AnimationClip> AnimationClip::Resolve(const Json& json, const std::string& n
         clip->OnLoaded();
         return clip;
     }
-    if (json.IsNull() || model.empty() || json.AsString().starts_with('@')) return FromJson<Ref<AnimationClip>>(json);
+    if (json.IsNull() || model.empty() || json.AsString().starts_with('@'))
+        return FromJson<Ref<AnimationClip>>(json);
     return Assets::Load<AnimationClip>(fmt::format("{}:{}", model, json.AsString()));
 }
 
@@ -96,8 +100,10 @@ void AnimationClip::Sample(float seconds, Mesh& mesh, std::span<LocalPose> pose)
         if (joints[i] < 0) continue;
         LocalPose& joint = pose[joints[i]];
         const Channel& channel = channels[i];
-        if (channel.property == Channel::Position) joint.position = channel.Sample(seconds, {joint.position, 0});
-        if (channel.property == Channel::Rotation) joint.rotation = Unpack(channel.Sample(seconds, Pack(joint.rotation)));
+        if (channel.property == Channel::Position)
+            joint.position = channel.Sample(seconds, {joint.position, 0});
+        if (channel.property == Channel::Rotation)
+            joint.rotation = Unpack(channel.Sample(seconds, Pack(joint.rotation)));
         if (channel.property == Channel::Scale) joint.scale = channel.Sample(seconds, {joint.scale, 0});
     }
 }

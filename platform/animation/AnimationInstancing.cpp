@@ -79,7 +79,9 @@ ClipBlend AnimationInstancing::Blend() {
     return {pointOf(m_current), pointOf(m_previous), faded / m_fade};
 }
 
-Bounds AnimationInstancing::WorldBounds() const { return m_skin ? m_skin->BoundsAround(m_skin->Owner()) : Bounds(); }
+Bounds AnimationInstancing::WorldBounds() const {
+    return m_skin ? m_skin->BoundsAround(m_skin->Owner()) : Bounds();
+}
 
 void AnimationInstancing::Submit(DrawList& list) {
     const bool hasVariant = m_variant >= 0 && m_variant < std::ssize(m_variants);

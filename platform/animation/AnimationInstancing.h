@@ -8,9 +8,9 @@ namespace kavrel {
 
 class SkinnedMeshRenderer;
 
-/// Shows a skinned mesh in clips chosen by number, in place of its own renderer. A crowd is skinned on the GPU
-/// in one draw call, and costs nothing in a frame without pixels. Events are left to the animator, which runs
-/// all the while, so that each comes once whichever of the two is on show.
+/// Shows a skinned mesh in clips chosen by number, in place of its own renderer. A crowd is skinned on the
+/// GPU in one draw call, and costs nothing in a frame without pixels. Events are left to the animator, which
+/// runs all the while, so that each comes once whichever of the two is on show.
 class AnimationInstancing final : public Renderer {
 public:
     static void Describe(Type<AnimationInstancing>& type);

@@ -51,8 +51,10 @@ private:
 void Animator::Describe(Type<Animator>& type) {
     type.Field("controller", &Animator::m_controller)
         .Field("realTime", &Animator::m_realTime)
-        .Method<std::string>("SetTrigger", [](Animator& animator, const std::string& name) { animator.SetTrigger(name); })
-        .Method<std::string>("Play", [](Animator& animator, const std::string& name) { animator.Play(name); });
+        .Method<std::string>("SetTrigger",
+                             [](Animator& animator, const std::string& name) { animator.SetTrigger(name); })
+        .Method<std::string>("Play",
+                             [](Animator& animator, const std::string& name) { animator.Play(name); });
 }
 
 void Animator::Wake() { Prepare(); }
@@ -93,7 +95,8 @@ void Animator::Reset() {
     for (size_t i = 0; const auto& parameter : m_controller->parameters) m_values[i++] = parameter.initial;
     if (m_skins.empty() && m_current.state) {
         const ClipBlend blend = Blend();
-        for (const ClipBlend::Point& point : {blend.previous, blend.current}) m_poser.Apply({.previous = point});
+        for (const ClipBlend::Point& point : {blend.previous, blend.current})
+            m_poser.Apply({.previous = point});
     }
     m_current = m_previous = {};
     if (m_instancing) m_instancing->Stop();
@@ -141,7 +144,8 @@ float Animator::GetFloat(NameId parameter) {
 
 void Animator::CopyParameters(Animator& other) {
     if (!other.Prepare()) return;
-    for (size_t i = 0; const auto& parameter : other.m_controller->parameters) SetFloat(parameter.name, other.m_values[i++]);
+    for (size_t i = 0; const auto& parameter : other.m_controller->parameters)
+        SetFloat(parameter.name, other.m_values[i++]);
 }
 
 void Animator::Play(NameId state, float normalizedTime) {
@@ -174,8 +178,8 @@ void Animator::Enter(size_t index, std::optional<float> passes, float fade) {
 Animator::StateInfo Animator::CurrentState() {
     if (!Begin()) return {};
     const AnimatorController::State& state = *m_current.state;
-    return {state.name, static_cast<float>(m_current.passes + m_current.passesPerSecond * Elapsed()), SpeedOf(state),
-            state.clip};
+    return {state.name, static_cast<float>(m_current.passes + m_current.passesPerSecond * Elapsed()),
+            SpeedOf(state), state.clip};
 }
 
 ClipBlend Animator::Blend() {
@@ -186,13 +190,15 @@ ClipBlend Animator::Blend() {
         return {clip, clip ? clip->SecondsAt(head.passes + head.passesPerSecond * elapsed) : 0};
     };
     const bool fading = m_previous.state && m_faded + elapsed < m_fade;
-    return {pointOf(m_current), pointOf(m_previous), fading ? static_cast<float>((m_faded + elapsed) / m_fade) : 1};
+    return {pointOf(m_current), pointOf(m_previous),
+            fading ? static_cast<float>((m_faded + elapsed) / m_fade) : 1};
 }
 
 void Animator::ApplyPose() {
     if (!Prepare()) return;
     m_posedFrame = Time::Frame();
-    const ClipBlend blend = m_instancing && m_instancing->IsActiveAndEnabled() ? m_instancing->Blend() : Blend();
+    const ClipBlend blend =
+        m_instancing && m_instancing->IsActiveAndEnabled() ? m_instancing->Blend() : Blend();
     for (const Ref<SkinnedMeshRenderer> skin : m_skins) {
         if (skin) skin->PoseBones(blend);
     }
@@ -203,16 +209,15 @@ void Animator::Tick() {
     const double elapsed = Elapsed();
     m_clockAtTick = Clock();
     m_faded += elapsed;
-    for (Playhead* head : {&m_previous, &m_current}) {
-        head->passes += head->passesPerSecond * elapsed;
-        if (head->state) head->passesPerSecond = PassesPerSecond(*head->state);
-    }
+    for (Playhead* head : {&m_previous, &m_current}) head->passes += head->passesPerSecond * elapsed;
     if (m_fade > 0) RaiseEvents(m_previous);
     RaiseEvents(m_current);
     // An event may have disabled or reset this animator.
     if (!IsActiveAndEnabled() || !m_current.state) return;
 
-    const bool moved = TakeFirstOf(m_controller->fromAny, true) || TakeFirstOf(m_current.state->transitions, false);
+    m_current.passesPerSecond = PassesPerSecond(*m_current.state);
+    const bool moved =
+        TakeFirstOf(m_controller->fromAny, true) || TakeFirstOf(m_current.state->transitions, false);
     const ClipBlend blend = Blend();
     if (m_faded >= m_fade) m_previous = {};
     if (!moved) SleepFor(SecondsUntilNeeded());
@@ -238,8 +243,11 @@ void Animator::RaiseEvents(Playhead& playhead) {
 bool Animator::TakeFirstOf(const std::vector<AnimatorController::Transition>& transitions, bool fromAny) {
     for (const AnimatorController::Transition& transition : transitions) {
         if (m_current.passes < transition.exitTime) continue;
-        if (fromAny && !transition.hasTrigger && &m_controller->states[transition.to] == m_current.state) continue;
-        const auto holds = [this](const auto& condition) { return condition.Holds(m_values[condition.parameter]); };
+        if (fromAny && !transition.hasTrigger && &m_controller->states[transition.to] == m_current.state)
+            continue;
+        const auto holds = [this](const auto& condition) {
+            return condition.Holds(m_values[condition.parameter]);
+        };
         if (!std::ranges::all_of(transition.conditions, holds)) continue;
 
         for (const auto& condition : transition.conditions) {
@@ -254,8 +262,10 @@ bool Animator::TakeFirstOf(const std::vector<AnimatorController::Transition>& tr
 double Animator::SecondsUntilNeeded() const {
     const AnimationClip* clip = m_current.state->clip.Get();
     const double now = m_current.passes;
-    const bool movesObjects = m_skins.empty() && clip && (clip->loop || now < 1 || m_current.passesPerSecond < 0);
-    if (m_previous.state || movesObjects) return 0;
+    const bool movesObjects =
+        m_skins.empty() && clip && (clip->loop || now < 1 || m_current.passesPerSecond < 0);
+    const bool owesEvents = clip && !clip->events.empty() && m_current.eventsRaisedUntil < now;
+    if (m_previous.state || movesObjects || owesEvents) return 0;
     if (m_current.passesPerSecond <= 0) return kInfinity;
 
     double next = kInfinity;

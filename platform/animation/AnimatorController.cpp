@@ -55,21 +55,26 @@ Condition ReadCondition(const AnimatorController& controller, std::string_view t
     const std::vector<std::string_view> words = Split(text, ' ');
     if (words.size() == 1) {
         const bool negated = text.starts_with('!');
-        return {ParameterNamed(controller, text.substr(negated)), negated ? Condition::Equal : Condition::Unequal, 0};
+        return {ParameterNamed(controller, text.substr(negated)),
+                negated ? Condition::Equal : Condition::Unequal, 0};
     }
     constexpr std::array<std::string_view, 4> kTests{"==", "!=", "<", ">"};
     const auto test = std::ranges::find(kTests, words[1]);
     const std::optional<float> value = ParseNumber<float>(words.back());
-    if (words.size() != 3 || test == kTests.end() || !value) throw DataError(fmt::format("\"{}\" is no condition", text));
-    return {ParameterNamed(controller, words[0]), static_cast<Condition::Test>(test - kTests.begin()), *value};
+    if (words.size() != 3 || test == kTests.end() || !value)
+        throw DataError(fmt::format("\"{}\" is no condition", text));
+    return {ParameterNamed(controller, words[0]), static_cast<Condition::Test>(test - kTests.begin()),
+            *value};
 }
 
 std::vector<Transition> ReadTransitions(const AnimatorController& controller, const Json& json) {
     std::vector<Transition> transitions;
     for (const TransitionText& text : FromJson<std::vector<TransitionText>>(json)) {
-        Transition transition{Require(controller.FindState(text.to), "state", text.to), {}, text.exitTime, text.fade};
+        Transition transition{
+            Require(controller.FindState(text.to), "state", text.to), {}, text.exitTime, text.fade};
         for (const Json& when : text.when.IsArray() ? text.when.AsArray() : Json::Array{text.when}) {
-            const Condition& condition = transition.conditions.emplace_back(ReadCondition(controller, when.AsString()));
+            const Condition& condition =
+                transition.conditions.emplace_back(ReadCondition(controller, when.AsString()));
             transition.hasTrigger |= controller.parameters[condition.parameter].isTrigger;
         }
         transitions.push_back(std::move(transition));
@@ -77,8 +82,8 @@ std::vector<Transition> ReadTransitions(const AnimatorController& controller, co
     return transitions;
 }
 
-AnimatorController::State ReadState(const AnimatorController& controller, const std::string& name, const Json& json,
-                                    std::string_view model) {
+AnimatorController::State ReadState(const AnimatorController& controller, const std::string& name,
+                                    const Json& json, std::string_view model) {
     const StateText text = FromJson<StateText>(json);
     AnimatorController::State state{name, AnimationClip::Resolve(text.clip, name, model), text.speed};
     if (text.speedParameter) state.speedParameter = ParameterNamed(controller, *text.speedParameter);
@@ -117,7 +122,8 @@ void AnimatorController::OnLoaded() {
     for (const auto& member : m_parameters.AsObject()) {
         Within(member.first, [&] { parameters.push_back(ReadParameter(member.first, member.second)); });
     }
-    if (parameters.size() > kMostParameters) throw DataError(fmt::format("at most {} parameters fit", kMostParameters));
+    if (parameters.size() > kMostParameters)
+        throw DataError(fmt::format("at most {} parameters fit", kMostParameters));
 
     for (const auto& member : m_states.AsObject()) states.push_back({member.first});
     if (states.empty()) throw DataError("there are no states");
@@ -128,7 +134,9 @@ void AnimatorController::OnLoaded() {
     Within("any", [&] { fromAny = ReadTransitions(*this, m_any); });
 }
 
-std::optional<size_t> AnimatorController::FindParameter(NameId name) const { return IndexOf(parameters, name); }
+std::optional<size_t> AnimatorController::FindParameter(NameId name) const {
+    return IndexOf(parameters, name);
+}
 std::optional<size_t> AnimatorController::FindState(NameId name) const { return IndexOf(states, name); }
 
 }  // namespace kavrel

@@ -19,7 +19,8 @@ struct Channel {
     std::string target;
     Property property = Position;
     Interpolation interpolation = Interpolation::Linear;
-    /// Rotation keys are angles in degrees, so two keys can be whole turns apart. Otherwise they are quaternions.
+    /// Rotation keys are angles in degrees, so two keys can be whole turns apart. Otherwise they are
+    /// quaternions.
     bool eulerAngles = false;
     /// The keys are offsets from the object's resting value, or for scale factors of it.
     bool relative = false;

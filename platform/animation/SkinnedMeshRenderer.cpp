@@ -20,7 +20,9 @@ void SampleInto(std::vector<LocalPose>& pose, Mesh& mesh, ClipBlend::Point point
 }  // namespace
 
 void SkinnedMeshRenderer::Describe(Type<SkinnedMeshRenderer>& type) {
-    type.Base<Renderer>().Field("mesh", &SkinnedMeshRenderer::mesh).Field("bones", &SkinnedMeshRenderer::bones);
+    type.Base<Renderer>()
+        .Field("mesh", &SkinnedMeshRenderer::mesh)
+        .Field("bones", &SkinnedMeshRenderer::bones);
 }
 
 Ref<Animator> SkinnedMeshRenderer::GetAnimator() const {

@@ -50,7 +50,7 @@ struct KeyEvent {
 class Input {
 public:
     /// When off, a finger that lands while another is down is ignored.
-    static inline bool MultiTouchEnabled = true;
+    static void SetMultiTouch(bool enabled);
 
     /// In the order in which the fingers landed. Valid until the next frame.
     static std::span<const Touch> Touches();
@@ -67,7 +67,7 @@ public:
     static Vector2 PointerPosition();
 };
 
-/// The way in for the window, the driver and tests. What is fed shows from the next BeginFrame on. A finger
+/// The way in for the window, the driver and tests. What is fed shows from the next frame on. A finger
 /// changes phase once a frame, so a press and a release fed together are seen in two frames.
 class InputFeed {
 public:
@@ -84,9 +84,8 @@ public:
     static void Type(std::string_view text);
     static void Scroll(float notches);
 
-    static void BeginFrame();
-    /// Forgets everything, as at the start of the process.
-    static void Reset();
+    /// Some of the touches fed have not been seen yet.
+    static bool IsWaiting();
 };
 
 }  // namespace kavrel

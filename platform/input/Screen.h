@@ -16,10 +16,6 @@ public:
         float bottomInset = 0;
     };
 
-    /// Frames a second that the window aims for; 0 or less leaves it to the display.
-    static inline int TargetFrameRate = 60;
-    static inline bool VerticalSync = true;
-
     static int Width() { return s_shape.width; }
     static int Height() { return s_shape.height; }
     static Vector2 Size() { return {Width(), Height()}; }

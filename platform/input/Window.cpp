@@ -10,7 +10,9 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Rendering.h"
 #include "platform/render/gl/Context.h"
+#include "platform/scene/Time.h"
 
 namespace kavrel {
 namespace {
@@ -115,34 +117,34 @@ struct Window::Native {
         if (key && !event.repeat) InputFeed::SetKey(*key, event.state == SDL_PRESSED);
     }
 
-    void SetPaused(bool pause, const Loop& loop) {
+    void SetPaused(bool pause) {
         if (paused == pause) return;
         paused = pause;
         if (paused) InputFeed::ReleaseAll();
-        loop.pause(paused);
+        World::Current().SetPaused(paused);
     }
 
-    void OnWindow(const SDL_WindowEvent& event, const Loop& loop) {
+    void OnWindow(const SDL_WindowEvent& event) {
         switch (event.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: return DescribeScreen();
             case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true, loop);
+            case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: return SetPaused(false, loop);
+            case SDL_WINDOWEVENT_RESTORED: return SetPaused(false);
             case SDL_WINDOWEVENT_EXPOSED:
                 if (paused) Present();
         }
     }
 
-    void Handle(const SDL_Event& event, const Loop& loop) {
+    void Handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: open = false; return;
-            case SDL_WINDOWEVENT: return OnWindow(event.window, loop);
-            case SDL_APP_WILLENTERBACKGROUND: return SetPaused(true, loop);
-            case SDL_APP_DIDENTERFOREGROUND: return SetPaused(false, loop);
+            case SDL_WINDOWEVENT: return OnWindow(event.window);
+            case SDL_APP_WILLENTERBACKGROUND: return SetPaused(true);
+            case SDL_APP_DIDENTERFOREGROUND: return SetPaused(false);
             case SDL_MOUSEBUTTONDOWN:
                 // With no window manager a click is all that says the player is back.
-                SetPaused(false, loop);
+                SetPaused(false);
                 [[fallthrough]];
             case SDL_MOUSEBUTTONUP: return OnButton(event.button);
             case SDL_MOUSEMOTION: return InputFeed::Move(ToPixels(event.motion.x, event.motion.y));
@@ -157,8 +159,8 @@ struct Window::Native {
     }
 
     void Present() {
-        if (verticalSync != Screen::VerticalSync) SDL_GL_SetSwapInterval(Screen::VerticalSync ? 1 : 0);
-        verticalSync = Screen::VerticalSync;
+        if (verticalSync != Time::VerticalSync()) SDL_GL_SetSwapInterval(Time::VerticalSync() ? 1 : 0);
+        verticalSync = Time::VerticalSync();
         gl::Context::ShowScreen(Screen::Width(), Screen::Height());
         SDL_GL_SwapWindow(window);
     }
@@ -173,33 +175,37 @@ Window::Window(const std::string& title, int width, int height) : m_native(std::
     m_native->window = gl::Context::CreateInWindow(title.c_str(), width, height,
                                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(m_native->window, 180, 240);
-    m_native->DescribeScreen();
 }
 
 Window::~Window() { gl::Context::Destroy(); }
 
-void Window::Run(const Loop& loop) {
+void Window::Play(World& world, std::string_view firstScene) {
     Native& native = *m_native;
+    native.DescribeScreen();
+    World::Get<Rendering>().drawsEveryFrame = true;
+    world.Launch(firstScene);
+
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;
-    while (native.open) {
+    while (native.open && !Application::IsQuitRequested()) {
         if (native.paused) {
             SDL_WaitEventTimeout(nullptr, 250);
             last = Clock::now();
         }
-        for (SDL_Event event; SDL_PollEvent(&event);) native.Handle(event, loop);
+        for (SDL_Event event; SDL_PollEvent(&event);) native.Handle(event);
         if (native.paused || !native.open) continue;
 
         const Clock::time_point now = Clock::now();
-        native.open = loop.frame(std::chrono::duration<float>(now - last).count());
+        world.RunFrame(std::chrono::duration<float>(now - last).count());
         last = now;
         native.Present();
 
         // Not every driver honours vertical sync, so even an unlimited rate has a ceiling.
-        const int rate = Screen::TargetFrameRate > 0 ? Screen::TargetFrameRate : 240;
+        const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 240;
         due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / rate), Clock::now());
         std::this_thread::sleep_until(due);
     }
+    world.Quit();
 }
 
 }  // namespace kavrel

@@ -16,7 +16,9 @@ public:
 
 private:
     void AfterUpdate() override {
-        std::erase_if(awake, [](Ref<ParticleSystem> system) { return !system || !(system->m_awake = system->Simulate()); });
+        std::erase_if(awake, [](Ref<ParticleSystem> system) {
+            return !system || !(system->m_awake = system->Simulate());
+        });
     }
 };
 
@@ -29,7 +31,9 @@ float Pick(Vector2 range) { return Dice().Range(range.x, range.y); }
 
 }  // namespace
 
-void ParticleSystem::Burst::Describe(Type<Burst>& type) { type.Field("time", &Burst::time).Field("count", &Burst::count); }
+void ParticleSystem::Burst::Describe(Type<Burst>& type) {
+    type.Field("time", &Burst::time).Field("count", &Burst::count);
+}
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
     using Self = ParticleSystem;
@@ -42,7 +46,10 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("duration", &Self::duration)
         .Field("rate", &Self::rate)
         .Field("bursts", &Self::bursts)
-        .Setter<int>("burst", [](Self& self, int count) { self.bursts.push_back({0, count}); })
+        .Setter<int>("burst",
+                     [](Self& self, int count) {
+                         self.bursts.push_back({0, count});
+                     })
         .Field("maxParticles", &Self::maxParticles)
         .Field("shape", &Self::shape)
         .Field("direction", &Self::direction)
@@ -202,13 +209,16 @@ Ray ParticleSystem::DrawStart() {
 Particle ParticleSystem::NewParticle() {
     const Ray start = DrawStart();
     const Quaternion aim = FromToRotation(kForward, direction);
-    Particle particle{shape == Shape::Box ? start.origin : aim * start.origin, aim * start.direction * Pick(speed)};
+    Particle particle{shape == Shape::Box ? start.origin : aim * start.origin,
+                      aim * start.direction * Pick(speed)};
     particle.size = proportions * Pick(size);
     for (int axis = mode == Mode::Mesh ? 0 : 2; axis < 3; ++axis) {
         particle.rotation[axis] = Pick(rotation);
         particle.spin[axis] = Pick(spin);
     }
-    if (mode == Mode::Flat) particle.rotation = EulerAngles((worldSpace ? Owner().Rotation() : kNoRotation) * aim * Euler(particle.rotation));
+    if (mode == Mode::Flat)
+        particle.rotation =
+            EulerAngles((worldSpace ? Owner().Rotation() : kNoRotation) * aim * Euler(particle.rotation));
     if (!colors.empty()) particle.color = colors[Dice().Range(0, static_cast<int>(colors.size()))];
     particle.startLifetime = particle.remainingLifetime = Pick(lifetime);
     particle.randomSeed = static_cast<uint32_t>(Dice().Bits()) | 2;
@@ -261,7 +271,8 @@ void ParticleSystem::Submit(DrawList& list) {
     for (const Particle& particle : m_particles) {
         const float age = 1 - InverseLerp(0, particle.startLifetime, particle.remainingLifetime);
         const Color color = shared.color * particle.color * colorOverLife.Evaluate(age);
-        list.Add(shown, *material, MatrixOf(particle, sizeOverLife.Evaluate(age), list.GetView()), {color, shared.numbers});
+        list.Add(shown, *material, MatrixOf(particle, sizeOverLife.Evaluate(age), list.GetView()),
+                 {color, shared.numbers});
     }
 }
 

@@ -24,7 +24,9 @@ void BlobShadow::Wake() {
     if (!material) material = Assets::Load<Material>("materials/shadow");
 }
 
-Vector3 BlobShadow::Caster() const { return (m_follow && m_follow->IsActive() ? *m_follow : Owner()).Position(); }
+Vector3 BlobShadow::Caster() const {
+    return (m_follow && m_follow->IsActive() ? *m_follow : Owner()).Position();
+}
 
 Bounds BlobShadow::WorldBounds() const {
     const float across = 2 * m_radius * std::abs(Owner().WorldScale().x);
@@ -33,7 +35,8 @@ Bounds BlobShadow::WorldBounds() const {
 
 void BlobShadow::Submit(DrawList& list) {
     const float across = 2 * m_radius * std::abs(Owner().WorldScale().x);
-    list.Add(World::Get<Rendering>().Quad(), *material, PoseMatrix(Caster() + kUp * kLift, Euler(90, 0, 0), Vector3(across)),
+    list.Add(World::Get<Rendering>().Quad(), *material,
+             PoseMatrix(Caster() + kUp * kLift, Euler(90, 0, 0), Vector3(across)),
              block.Over(material->Instanced()));
 }
 

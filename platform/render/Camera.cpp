@@ -48,7 +48,9 @@ Ref<Camera> Camera::Main() {
 
 void Camera::OnEnable() {
     std::vector<Ref<Camera>>& cameras = World::Get<Rendering>().m_cameras;
-    cameras.insert(std::ranges::upper_bound(cameras, m_depth, {}, [](Ref<Camera> other) { return other->m_depth; }), this);
+    cameras.insert(
+        std::ranges::upper_bound(cameras, m_depth, {}, [](Ref<Camera> other) { return other->m_depth; }),
+        this);
 }
 
 void Camera::OnDisable() { std::erase(World::Get<Rendering>().m_cameras, Ref(this)); }
@@ -57,7 +59,8 @@ Vector2 Camera::PixelSize() const { return targetTexture ? targetTexture->Size()
 
 Matrix4 Camera::Projection() const {
     if (m_customProjection) return ScaleMatrix({m_customAspect / Aspect(), 1, 1}) * *m_customProjection;
-    if (orthographicSize <= 0) return glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearClip, farClip);
+    if (orthographicSize <= 0)
+        return glm::perspectiveLH_NO(fieldOfView * kDegToRad, Aspect(), nearClip, farClip);
     const Vector2 half(orthographicSize * Aspect(), orthographicSize);
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }
@@ -112,7 +115,9 @@ View Camera::GetView() const {
     return view;
 }
 
-void Light::Describe(Type<Light>& type) { type.Field("color", &Light::color).Field("intensity", &Light::intensity); }
+void Light::Describe(Type<Light>& type) {
+    type.Field("color", &Light::color).Field("intensity", &Light::intensity);
+}
 
 void Light::OnEnable() {
     const Ref<Camera> camera = Owner().GetComponentInParent<Camera>();
@@ -130,7 +135,8 @@ void Environment::Describe(Type<Environment>& type) {
 
 void Environment::OnCreated() {
     const Ref<Material> sky = m_sky ? m_sky : Assets::Load<Material>("materials/sky");
-    World::Get<Rendering>().atmosphere = {sky, m_ambient, m_ambientGround, m_fogDensity, m_fogTop, m_fogBottom};
+    World::Get<Rendering>().atmosphere = {sky,          m_ambient, m_ambientGround,
+                                          m_fogDensity, m_fogTop,  m_fogBottom};
 }
 
 }  // namespace kavrel

@@ -34,7 +34,9 @@ struct Uploads : System {
     }
 };
 
-Vector4 RowOf(const Matrix4& matrix, int row) { return {matrix[0][row], matrix[1][row], matrix[2][row], matrix[3][row]}; }
+Vector4 RowOf(const Matrix4& matrix, int row) {
+    return {matrix[0][row], matrix[1][row], matrix[2][row], matrix[3][row]};
+}
 
 bool Mirrors(const Matrix4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
@@ -54,7 +56,8 @@ void DrawList::Reset(const View& view) {
     m_poseTexels.clear();
 }
 
-void DrawList::Push(Mesh& mesh, Material& material, const Instance& instance, unsigned variant, bool mirrored) {
+void DrawList::Push(Mesh& mesh, Material& material, const Instance& instance, unsigned variant,
+                    bool mirrored) {
     if (mesh.BlendsJoints()) variant |= Material::kTwoJoints;
     if (instance.values.numbers.x < 1) variant |= Material::kDissolving;
     // A distance that is not a number would break the sort.
@@ -66,7 +69,8 @@ void DrawList::Push(Mesh& mesh, Material& material, const Instance& instance, un
 }
 
 void DrawList::Add(Mesh& mesh, Material& material, const Matrix4& matrix, const InstanceValues& values) {
-    Push(mesh, material, {{RowOf(matrix, 0), RowOf(matrix, 1), RowOf(matrix, 2)}, values}, 0, Mirrors(matrix));
+    Push(mesh, material, {{RowOf(matrix, 0), RowOf(matrix, 1), RowOf(matrix, 2)}, values}, 0,
+         Mirrors(matrix));
 }
 
 void DrawList::AddSkinned(Mesh& mesh, Material& material, std::span<const Matrix4> pose,
@@ -81,7 +85,8 @@ void DrawList::AddSkinned(Mesh& mesh, Material& material, std::span<const Matrix
 }
 
 void DrawList::AddCustom(Renderer& renderer, int queue) {
-    m_items.push_back({queue, -m_distance, Look{.custom = renderer}, m_distance, static_cast<uint32_t>(m_instances.size())});
+    m_items.push_back({queue, -m_distance, Look{.custom = renderer}, m_distance,
+                       static_cast<uint32_t>(m_instances.size())});
     m_instances.emplace_back();
 }
 
@@ -91,7 +96,9 @@ void DrawList::AddSky(Material& material) {
 }
 
 void DrawList::SortIntoBatches() {
-    std::ranges::sort(m_items, {}, [](const Item& i) { return std::tie(i.queue, i.farFirst, i.look, i.distance, i.instance); });
+    std::ranges::sort(m_items, {}, [](const Item& i) {
+        return std::tie(i.queue, i.farFirst, i.look, i.distance, i.instance);
+    });
     m_batches.clear();
     m_sortedInstances.clear();
     for (const Item& item : m_items) {
@@ -100,9 +107,11 @@ void DrawList::SortIntoBatches() {
         m_sortedInstances.push_back(m_instances[item.instance]);
     }
     // What is near hides what is far, which then need not be shaded.
-    const auto blended = std::ranges::find_if(m_batches, [](const Batch& b) { return b.first->queue >= Material::kSkyQueue; });
-    std::ranges::sort(m_batches.begin(), blended, {},
-                      [](const Batch& b) { return std::tie(b.first->queue, b.first->distance, b.first->instance); });
+    const auto blended =
+        std::ranges::find_if(m_batches, [](const Batch& b) { return b.first->queue >= Material::kSkyQueue; });
+    std::ranges::sort(m_batches.begin(), blended, {}, [](const Batch& b) {
+        return std::tie(b.first->queue, b.first->distance, b.first->instance);
+    });
 }
 
 void DrawList::PublishView() const {
@@ -125,7 +134,8 @@ void DrawList::DrawBatch(const Batch& batch) const {
     if (!item.look.mesh || !item.material) return;
 
     const Uploads& uploads = World::Get<Uploads>();
-    const gl::Program& program = item.material->Use(item.look.variant, item.look.mirrored != m_view.invertCulling);
+    const gl::Program& program =
+        item.material->Use(item.look.variant, item.look.mirrored != m_view.invertCulling);
     program.Set("_ViewProjection", m_view.viewProjection);
     if (const auto* poses = program.Find("_Poses")) uploads.poses->Bind(poses->textureUnit);
 

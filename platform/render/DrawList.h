@@ -45,7 +45,8 @@ public:
     void SetDistance(float distance) { m_distance = distance; }
     void Add(Mesh& mesh, Material& material, const Matrix4& matrix, const InstanceValues& values);
     /// `pose` holds, for each joint, the matrix from the mesh's space to the world.
-    void AddSkinned(Mesh& mesh, Material& material, std::span<const Matrix4> pose, const InstanceValues& values);
+    void AddSkinned(Mesh& mesh, Material& material, std::span<const Matrix4> pose,
+                    const InstanceValues& values);
     /// Has the renderer's `DrawCustom` called at this place in the order.
     void AddCustom(Renderer& renderer, int queue = Material::kBlendedQueue);
     void AddSky(Material& material);

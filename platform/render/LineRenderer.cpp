@@ -7,7 +7,8 @@
 namespace kavrel {
 namespace {
 
-/// A line of few points is cut into at least this many pieces, so that its width and colour can vary along it.
+/// A line of few points is cut into at least this many pieces, so that its width and colour can vary along
+/// it.
 constexpr size_t kFewestPieces = 16;
 
 }  // namespace
@@ -23,7 +24,9 @@ void LineRenderer::Describe(Type<LineRenderer>& type) {
 
 LineRenderer::~LineRenderer() { Destroy(m_ribbon); }
 
-Vector3 LineRenderer::WorldPoint(size_t index) const { return worldSpace ? points[index] : Owner().ToWorld(points[index]); }
+Vector3 LineRenderer::WorldPoint(size_t index) const {
+    return worldSpace ? points[index] : Owner().ToWorld(points[index]);
+}
 
 Bounds LineRenderer::WorldBounds() const {
     Bounds bounds{points.empty() ? kZero : WorldPoint(0)};
@@ -47,7 +50,8 @@ void LineRenderer::Submit(DrawList& list) {
         const Vector3 point = Lerp(from, to, static_cast<float>(i - span * cuts) / static_cast<float>(cuts));
         const float along = static_cast<float>(i) / static_cast<float>(spans * cuts);
         const Vector3 toCamera = list.GetView().position - point;
-        const Vector3 side = Normalized(Cross(to - from, toCamera)) * (0.5f * width * widthAlong.Evaluate(along));
+        const Vector3 side =
+            Normalized(Cross(to - from, toCamera)) * (0.5f * width * widthAlong.Evaluate(along));
         const Color32 color = Color32::From(colorAlong.Evaluate(along));
         ribbon.vertices.push_back({point - side, toCamera, {along, 0}, color});
         ribbon.vertices.push_back({point + side, toCamera, {along, 1}, color});

@@ -99,7 +99,8 @@ void PropertyBlock::SetFloat(NameId name, float value) {
 }
 
 void PropertyBlock::SetColor(NameId name, Color value) {
-    if (name != InstanceValues::kColor) throw std::invalid_argument("this colour cannot be set for one renderer");
+    if (name != InstanceValues::kColor)
+        throw std::invalid_argument("this colour cannot be set for one renderer");
     m_color = value;
 }
 

@@ -46,7 +46,8 @@ struct InstanceValues {
     Vector4 numbers{1, 0, 1, 1};
 };
 
-/// One renderer's own InstanceValues, in place of its material's. Any other name throws std::invalid_argument.
+/// One renderer's own InstanceValues, in place of its material's. Any other name throws
+/// std::invalid_argument.
 class PropertyBlock {
 public:
     void SetFloat(NameId name, float value);

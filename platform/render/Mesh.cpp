@@ -6,7 +6,9 @@ namespace kavrel {
 
 void Mesh::Describe(Type<Mesh>& type) {
     type.Setter<Shape>("shape", [](Mesh& mesh, Shape shape) {
-        mesh.Edit() = shape == Shape::Quad ? MeshData::Quad() : shape == Shape::Cube ? MeshData::Cube() : MeshData::Sphere();
+        mesh.Edit() = shape == Shape::Quad   ? MeshData::Quad()
+                      : shape == Shape::Cube ? MeshData::Cube()
+                                             : MeshData::Sphere();
     });
 }
 
@@ -34,11 +36,12 @@ const Mesh::Measures& Mesh::Summary() const {
 const gl::VertexArray& Mesh::Gpu() const {
     using gl::Attribute;
     if (!m_gpu) {
-        const std::initializer_list<Attribute> attributes = {{0, 3, Attribute::Float, offsetof(Vertex, position)},
-                                                             {1, 3, Attribute::Float, offsetof(Vertex, normal)},
-                                                             {2, 2, Attribute::Float, offsetof(Vertex, uv)},
-                                                             {3, 4, Attribute::UnitByte, offsetof(Vertex, color)},
-                                                             {4, 3, Attribute::Byte, offsetof(Vertex, joints)}};
+        const std::initializer_list<Attribute> attributes = {
+            {0, 3, Attribute::Float, offsetof(Vertex, position)},
+            {1, 3, Attribute::Float, offsetof(Vertex, normal)},
+            {2, 2, Attribute::Float, offsetof(Vertex, uv)},
+            {3, 4, Attribute::UnitByte, offsetof(Vertex, color)},
+            {4, 3, Attribute::Byte, offsetof(Vertex, joints)}};
         m_gpu = std::make_unique<gl::VertexArray>(sizeof(Vertex), attributes);
     }
     if (!std::exchange(m_uploaded, true)) {

@@ -36,7 +36,8 @@ MeshData MeshData::Sphere() {
             const Vector3 normal = Euler(90 - uv.y * 180, uv.x * -360, 0) * kForward;
             const auto index = static_cast<uint32_t>(mesh.vertices.size());
             mesh.vertices.push_back({normal * 0.5f, normal, uv});
-            if (ring < kRings && side < kSides) mesh.AddQuad(index, index + kSides + 1, index + kSides + 2, index + 1);
+            if (ring < kRings && side < kSides)
+                mesh.AddQuad(index, index + kSides + 1, index + kSides + 2, index + 1);
         }
     }
     return mesh;

@@ -24,7 +24,9 @@ struct MeshData {
     std::vector<uint32_t> indices;
 
     /// The two triangles between four of the vertices, given clockwise.
-    void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
+    void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        indices.insert(indices.end(), {a, b, c, a, c, d});
+    }
     void Clear() {
         vertices.clear();
         indices.clear();

@@ -17,7 +17,8 @@ struct ModelLibrary : System {
 const ModelFile& Open(const AssetFile& file) {
     auto& files = World::Get<ModelLibrary>().files;
     const auto known = files.find(file.path);
-    return known != files.end() ? known->second : files.emplace(file.path, ModelFile::Read(file.onDisk)).first->second;
+    return known != files.end() ? known->second
+                                : files.emplace(file.path, ModelFile::Read(file.onDisk)).first->second;
 }
 
 /// A file with only one needs no name for it.
@@ -70,7 +71,8 @@ Json ObjectsOf(const ModelFile& model, const std::vector<int>& nodes, const Asse
 
 Json ImportTemplate(const AssetFile& file) {
     const ModelFile& model = Open(file);
-    return Json::Object{{"name", file.onDisk.stem().string()}, {"children", ObjectsOf(model, model.roots, file)}};
+    return Json::Object{{"name", file.onDisk.stem().string()},
+                        {"children", ObjectsOf(model, model.roots, file)}};
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "platform/assets/Assets.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Context.h"
@@ -23,7 +22,8 @@ Ref<Mesh> MeshOf(std::string name, MeshData data) {
 
 }  // namespace
 
-Rendering::Rendering() : System(kLast), m_quad(MeshOf("Quad", MeshData::Quad())), m_cube(MeshOf("Cube", MeshData::Cube())) {}
+Rendering::Rendering()
+    : System(kLast), m_quad(MeshOf("Quad", MeshData::Quad())), m_cube(MeshOf("Cube", MeshData::Cube())) {}
 Rendering::~Rendering() = default;
 
 float Rendering::ShaderTime() { return static_cast<float>(Time::Now()); }
@@ -49,7 +49,8 @@ void Rendering::Delist(Renderer& renderer) {
 }
 
 const gl::Target& Rendering::SceneTarget() {
-    if (!m_sceneTarget || m_sceneTarget->Width() != Screen::Width() || m_sceneTarget->Height() != Screen::Height()) {
+    if (!m_sceneTarget || m_sceneTarget->Width() != Screen::Width() ||
+        m_sceneTarget->Height() != Screen::Height()) {
         m_sceneTarget = std::make_unique<gl::Target>(Screen::Width(), Screen::Height(), true, samples);
     }
     return *m_sceneTarget;
@@ -129,7 +130,8 @@ void Rendering::UpdateVisibility() {
     }
     for (size_t i = 0; i < m_toTell.size(); ++i) {
         Renderer& renderer = *m_toTell[i];
-        if (renderer.IsActiveAndEnabled()) Guarded(renderer, [&] { renderer.SetVisible(!renderer.m_visible); });
+        if (renderer.IsActiveAndEnabled())
+            Guarded(renderer, [&] { renderer.SetVisible(!renderer.m_visible); });
     }
     m_toTell.clear();
 }

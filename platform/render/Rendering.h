@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/DrawList.h"
+#include "platform/render/Mesh.h"
 #include "platform/scene/World.h"
 
 namespace kavrel {

@@ -19,8 +19,10 @@ std::unique_ptr<gl::Texture> LoadBakedPoses(const std::filesystem::path& file) {
     }
     std::vector<Vector4> texels(count);
     std::memcpy(texels.data(), bytes.data() + sizeof size, count * sizeof(Vector4));
-    for (size_t i = 0; i < count; ++i) texels[i] *= i % 3 == 0 ? Vector4(1, -1, -1, -1) : Vector4(-1, 1, 1, 1);
-    return std::make_unique<gl::Texture>(size[0], size[1], gl::Format::Rgba32F, texels.data(), gl::Filter::Nearest);
+    for (size_t i = 0; i < count; ++i)
+        texels[i] *= i % 3 == 0 ? Vector4(1, -1, -1, -1) : Vector4(-1, 1, 1, 1);
+    return std::make_unique<gl::Texture>(size[0], size[1], gl::Format::Rgba32F, texels.data(),
+                                         gl::Filter::Nearest);
 }
 
 }  // namespace
@@ -29,7 +31,8 @@ void Texture::Import(Texture& texture, const AssetFile& file) { texture.m_file =
 
 const gl::Texture& Texture::Gpu() const {
     if (m_gpu) return *m_gpu;
-    m_gpu = m_file.extension() == ".animMap" ? LoadBakedPoses(m_file) : std::make_unique<gl::Texture>(Bitmap::Load(m_file));
+    m_gpu = m_file.extension() == ".animMap" ? LoadBakedPoses(m_file)
+                                             : std::make_unique<gl::Texture>(Bitmap::Load(m_file));
     return *m_gpu;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/base/Text.h"
 #include "platform/java/InProcessJava.h"
 #include "platform/java/Java.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Time.h"
 #include "tools/driver/Driver.h"
 
@@ -107,6 +108,7 @@ Printed TakeJavaCalls(Driver&, Arguments&) {
 
 template <bool kPaused>
 Printed SetPaused(Driver&, Arguments&) {
+    if (kPaused) InputFeed::ReleaseAll();
     World::Current().SetPaused(kPaused);
     return {};
 }

@@ -48,6 +48,7 @@ Driver::Driver(DriverOptions options)
       m_earlierErrors(Log::ErrorCount()) {
     AddCoreCommands(m_commands);
     AddFrameworkCommands(m_commands);
+    AddScreenCommands(m_commands);
 
     GameOptions& game = m_options.game;
     if (game.dataFolder.empty()) game.dataFolder = m_scratch.Path();

@@ -78,6 +78,9 @@ private:
     std::unique_ptr<World> m_world;
 };
 
+/// Touches and lifts, running frames until the game has seen both.
+void TapAt(Driver& driver, Vector2 point);
+
 /// What `status` prints.
 Json Status(const Driver& driver);
 
@@ -89,5 +92,6 @@ void AddFrameworkCommands(Driver::Commands& commands);
 void AddFrameworkStatus(Json& status);
 /// Changes the save file before the launch, so that everything wakes to that level.
 void SetSavedLevel(int number);
+void AddScreenCommands(Driver::Commands& commands);
 
 }  // namespace kavrel

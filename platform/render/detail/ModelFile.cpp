@@ -64,7 +64,8 @@ std::vector<Vector4> ReadVectors(const Model& model, int accessorIndex) {
     return vectors;
 }
 
-std::vector<Vector4> ReadAttribute(const Model& model, const tinygltf::Primitive& primitive, const char* name) {
+std::vector<Vector4> ReadAttribute(const Model& model, const tinygltf::Primitive& primitive,
+                                   const char* name) {
     const auto found = primitive.attributes.find(name);
     return found == primitive.attributes.end() ? std::vector<Vector4>() : ReadVectors(model, found->second);
 }
@@ -73,7 +74,8 @@ void KeepStrongestJoints(Vertex& vertex, Vector4 joints, Vector4 weights) {
     std::array order{0, 1, 2, 3};
     std::ranges::stable_sort(order, std::greater(), [&](int i) { return weights[i]; });
     for (const int i : {0, 1}) vertex.joints[i] = ToInt<uint8_t>(joints[order[i]]);
-    vertex.secondWeight = ToInt<uint8_t>(255 * weights[order[1]] / (weights[order[0]] + weights[order[1]]) + 0.5f);
+    vertex.secondWeight =
+        ToInt<uint8_t>(255 * weights[order[1]] / (weights[order[0]] + weights[order[1]]) + 0.5f);
 }
 
 std::vector<Vertex> ReadVertices(const Model& model, const tinygltf::Primitive& primitive) {
@@ -96,13 +98,15 @@ std::vector<Vertex> ReadVertices(const Model& model, const tinygltf::Primitive& 
     return vertices;
 }
 
-std::vector<uint32_t> ReadTriangles(const Model& model, const tinygltf::Primitive& primitive, size_t vertexCount) {
+std::vector<uint32_t> ReadTriangles(const Model& model, const tinygltf::Primitive& primitive,
+                                    size_t vertexCount) {
     std::vector<uint32_t> indices;
     if (primitive.indices < 0) {
         indices.resize(vertexCount);
         std::iota(indices.begin(), indices.end(), 0);
     } else {
-        for (const Vector4& index : ReadVectors(model, primitive.indices)) indices.push_back(ToInt<uint32_t>(index.x));
+        for (const Vector4& index : ReadVectors(model, primitive.indices))
+            indices.push_back(ToInt<uint32_t>(index.x));
     }
     if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= vertexCount; })) {
         throw DataError("a triangle names a missing vertex");
@@ -136,9 +140,12 @@ LocalPose ReadPose(const tinygltf::Node& node) {
         Matrix4 matrix;
         for (int column = 0; column < 4; ++column) matrix[column] = VectorOr(node.matrix, {}, column * 4);
         matrix = MirroredInX(matrix);
-        return {matrix[3], LookRotation(matrix[2], matrix[1]), {Length(matrix[0]), Length(matrix[1]), Length(matrix[2])}};
+        return {matrix[3],
+                LookRotation(matrix[2], matrix[1]),
+                {Length(matrix[0]), Length(matrix[1]), Length(matrix[2])}};
     }
-    return {VectorOr(node.translation, {}) * kMirrorPoint, Unpack(VectorOr(node.rotation, {0, 0, 0, 1}) * kMirrorRotation),
+    return {VectorOr(node.translation, {}) * kMirrorPoint,
+            Unpack(VectorOr(node.rotation, {0, 0, 0, 1}) * kMirrorRotation),
             VectorOr(node.scale, Vector4(1))};
 }
 
@@ -168,7 +175,8 @@ std::vector<Joint> ReadJoints(const Model& model, const ModelFile& file, const t
     SkinReader reader{file, skin};
     if (skin.inverseBindMatrices >= 0) reader.bindColumns = ReadVectors(model, skin.inverseBindMatrices);
     for (const int root : file.roots) reader.Visit(root, -1);
-    if (reader.joints.size() != skin.joints.size()) throw DataError("a skin's joints are not all in the scene");
+    if (reader.joints.size() != skin.joints.size())
+        throw DataError("a skin's joints are not all in the scene");
     return reader.joints;
 }
 
@@ -181,7 +189,8 @@ Channel ReadChannel(const Model& model, const tinygltf::AnimationChannel& source
     if (sampler.interpolation == "STEP") channel.interpolation = Interpolation::Step;
     for (const Vector4& time : ReadVectors(model, sampler.input)) channel.times.push_back(time.x);
     channel.values = ReadVectors(model, sampler.output);
-    if (channel.times.empty() || channel.values.size() != channel.times.size() || source.target_path == "weights") {
+    if (channel.times.empty() || channel.values.size() != channel.times.size() ||
+        source.target_path == "weights") {
         throw DataError(fmt::format("the keys for {} are not linear or stepped poses", channel.target));
     }
     for (Vector4& value : channel.values) {
@@ -192,7 +201,9 @@ Channel ReadChannel(const Model& model, const tinygltf::AnimationChannel& source
 }
 
 void ReadExtras(const tinygltf::Value& extras, ModelFile::Clip& clip) {
-    const auto number = [](const tinygltf::Value& value) { return static_cast<float>(value.GetNumberAsDouble()); };
+    const auto number = [](const tinygltf::Value& value) {
+        return static_cast<float>(value.GetNumberAsDouble());
+    };
     if (extras.Has("loop")) clip.loop = extras.Get("loop").Get<bool>();
     if (extras.Has("frameRate")) clip.frameRate = number(extras.Get("frameRate"));
     if (!extras.Has("events")) return;
@@ -219,7 +230,8 @@ void CheckTree(const ModelFile& file) {
         for (const int child : node.children) ++parents.at(child);
         if (node.mesh >= std::ssize(file.meshes)) throw DataError("a node names a missing mesh");
     }
-    if (std::ranges::any_of(parents, [](int count) { return count > 1; })) throw DataError("the nodes are not a tree");
+    if (std::ranges::any_of(parents, [](int count) { return count > 1; }))
+        throw DataError("the nodes are not a tree");
 }
 
 ModelFile Convert(const Model& model) {
@@ -232,9 +244,11 @@ ModelFile Convert(const Model& model) {
     for (const tinygltf::Mesh& mesh : model.meshes) file.meshes.push_back(ReadShape(model, mesh));
     CheckTree(file);
     for (const tinygltf::Node& node : model.nodes) {
-        if (node.skin >= 0) file.meshes.at(node.mesh).joints = ReadJoints(model, file, model.skins.at(node.skin));
+        if (node.skin >= 0)
+            file.meshes.at(node.mesh).joints = ReadJoints(model, file, model.skins.at(node.skin));
     }
-    for (const tinygltf::Animation& animation : model.animations) file.clips.push_back(ReadClip(model, animation));
+    for (const tinygltf::Animation& animation : model.animations)
+        file.clips.push_back(ReadClip(model, animation));
     return file;
 }
 
@@ -244,8 +258,9 @@ ModelFile ModelFile::Read(const std::filesystem::path& file) {
     tinygltf::TinyGLTF loader;
     Model model;
     std::string error;
-    const bool loaded = file.extension() == ".glb" ? loader.LoadBinaryFromFile(&model, &error, nullptr, file.string())
-                                                   : loader.LoadASCIIFromFile(&model, &error, nullptr, file.string());
+    const bool loaded = file.extension() == ".glb"
+                            ? loader.LoadBinaryFromFile(&model, &error, nullptr, file.string())
+                            : loader.LoadASCIIFromFile(&model, &error, nullptr, file.string());
     if (!loaded) throw DataError(error);
     try {
         return Convert(model);

@@ -145,7 +145,8 @@ void VertexArray::Draw(size_t firstIndex, size_t indexCount, size_t instances) c
 }
 
 Target::Target(int width, int height, bool depth, int samples)
-    : m_texture(width, height, Format::Rgba8, std::vector<Color32>(static_cast<size_t>(width) * height).data()) {
+    : m_texture(width, height, Format::Rgba8,
+                std::vector<Color32>(static_cast<size_t>(width) * height).data()) {
     GLint mostSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     samples = std::min(samples, mostSamples);

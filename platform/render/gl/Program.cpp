@@ -7,7 +7,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
-#include "platform/base/Json.h"
+#include "platform/assets/Assets.h"
 #include "platform/base/Text.h"
 #include "platform/render/gl/Context.h"
 
@@ -88,8 +88,7 @@ Program& Program::Load(std::string_view path, std::string_view defines) {
 Program::Program(std::string_view path, std::string_view defines) {
     std::string source;
     std::vector<fs::path> seen;
-    AppendSource(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets" / path, seen,
-                 source);
+    AppendSource(Assets::Locate(path).onDisk, seen, source);
 
     m_id = glCreateProgram();
     AttachStage(m_id, GL_VERTEX_SHADER, defines, source, path);

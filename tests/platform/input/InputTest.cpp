@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include "platform/input/Input.h"
+#include "tests/support/WorldTest.h"
 
 namespace kavrel {
 namespace {
@@ -9,13 +8,10 @@ using enum TouchPhase;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class InputTest : public testing::Test {
+class InputTest : public WorldTest {
 protected:
-    void SetUp() override { InputFeed::Reset(); }
-    void TearDown() override { InputFeed::Reset(); }
-
-    static std::vector<TouchPhase> NextPhases() {
-        InputFeed::BeginFrame();
+    std::vector<TouchPhase> NextPhases() {
+        RunFrames();
         std::vector<TouchPhase> phases;
         for (const Touch& touch : Input::Touches()) phases.push_back(touch.phase);
         return phases;
@@ -45,7 +41,7 @@ TEST_F(InputTest, TapsWithinOneFrameAreAllSeen) {
 }
 
 TEST_F(InputTest, WithoutMultiTouchASecondFingerIsIgnored) {
-    Input::MultiTouchEnabled = false;
+    Input::SetMultiTouch(false);
     InputFeed::Press({10, 20}, 0);
     InputFeed::Press({50, 50}, 1);
     EXPECT_THAT(NextPhases(), ElementsAre(Began));
@@ -56,9 +52,9 @@ TEST_F(InputTest, WithoutMultiTouchASecondFingerIsIgnored) {
 
 TEST_F(InputTest, AKeyIsPressedForOneFrame) {
     InputFeed::TapKey(Key::Back);
-    InputFeed::BeginFrame();
+    RunFrames();
     EXPECT_TRUE(Input::WasPressed(Key::Back));
-    InputFeed::BeginFrame();
+    RunFrames();
     EXPECT_FALSE(Input::WasPressed(Key::Back));
 }
 
