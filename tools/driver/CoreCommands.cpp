@@ -2,9 +2,9 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/base/Text.h"
+#include "platform/input/Input.h"
 #include "platform/java/InProcessJava.h"
 #include "platform/java/Java.h"
-#include "platform/input/Input.h"
 #include "platform/scene/Time.h"
 #include "tools/driver/Driver.h"
 
