@@ -12,7 +12,7 @@ namespace kavrel {
 class ParticleSimulation final : public System {
 public:
     std::vector<Ref<ParticleSystem>> awake;
-    RandomSource random;
+    RandomSource random{World::Settings().seed};
 
 private:
     void AfterUpdate() override {
