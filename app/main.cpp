@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
+#include "platform/audio/Audio.h"
 #include "platform/base/Log.h"
 #include "platform/input/Window.h"
+#include "platform/phone/Device.h"
 
 int main(int argc, char** argv) {
     using namespace kavrel;
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     try {
         Window window("Kavrel", options.width, options.height);
         const auto world = CreateGameWorld(options);
+        Device::UseHost();
+        Audio::OpenSoundCard();
         window.Play(*world);
         return 0;
     } catch (const std::exception& failure) {

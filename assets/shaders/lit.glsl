@@ -2,6 +2,7 @@
 // A vertex's alpha says how much _Color tints it.
 //   UNLIT: glows.  TEXTURED: times _MainTex.  BAKED: posed by _AnimMap.
 //   Below a _Dissolve of 1 the surface chars to _BurntColor and crumbles away.
+//   A _HitTime of 1 flashes it red.
 #include "mesh.glsl"
 
 VARYING vec3 shade;
@@ -23,6 +24,7 @@ uniform vec3 _AmbientSky;
 uniform vec3 _AmbientGround;
 uniform vec3 _Emission;
 uniform float _Rim;
+uniform float _HitTime;
 uniform vec4 _MainTex_ST;
 
 void main() {
@@ -37,6 +39,7 @@ void main() {
     shade *= mix(_AmbientGround, _AmbientSky, n.y * 0.5 + 0.5) + _SunColor * sun;
     float edge = 1.0 - abs(dot(n, normalize(fromCamera)));
     shade += _Emission + _Rim * edge * edge * edge;
+    shade = mix(shade, vec3(1.0, 0.45, 0.4), _HitTime);
 #endif
 #ifdef BLENDED
     opacity = instanceColor.a;

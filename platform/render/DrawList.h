@@ -13,8 +13,8 @@ class Renderer;
 /// The air and the light of a scene. The fog takes the colours of the sky material.
 struct Atmosphere {
     Ref<Material> sky;
-    Color ambient{0.66f, 0.69f, 0.77f};
-    Color ambientGround{0.47f, 0.5f, 0.62f};
+    Color ambient{0.68f, 0.71f, 0.79f};
+    Color ambientGround{0.62f, 0.61f, 0.68f};
     /// Half of a colour is lost at a distance of 1 / density.
     float fogDensity = 0;
     /// Fog thickens from the top height to the bottom one. There is none when they are equal.

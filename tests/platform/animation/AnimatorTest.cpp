@@ -1,6 +1,5 @@
-#include "platform/animation/Animator.h"
-
 #include "platform/animation/AnimationInstancing.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/scene/Time.h"
 #include "tests/support/WorldTest.h"
@@ -129,7 +128,8 @@ TEST_F(AnimatorTest, BonesArePosedOnDemandFromWhatIsOnShow) {
 TEST_F(AnimatorTest, AClipPlayerPlaysOrIsSampledByHand) {
     WriteAsset("blink.json", R"({"type": "AnimationClip", "tracks": [{"target": "Lamp",
         "rotation": [[0, 0], [1, [0, 360, 0]]], "active": [[0, true], [0.75, false]]}]})");
-    const auto sign = Spawn(R"({"components": {"ClipPlayer": {"clips": ["@blink"]}}, "children": [{"name": "Lamp"}]})");
+    const auto sign =
+        Spawn(R"({"components": {"ClipPlayer": {"clips": ["@blink"]}}, "children": [{"name": "Lamp"}]})");
     RunSeconds(1.1f);
     EXPECT_FALSE(sign->Child(0).IsActive());
     sign->GetComponent<ClipPlayer>()->Sample("blink", 0.5f);
@@ -138,7 +138,8 @@ TEST_F(AnimatorTest, AClipPlayerPlaysOrIsSampledByHand) {
 }
 
 TEST_F(AnimatorTest, AControllerThatNamesAMissingStateIsRefused) {
-    WriteAsset("bad.json", R"({"type": "AnimatorController", "states": {"A": {"transitions": [{"to": "B"}]}}})");
+    WriteAsset("bad.json",
+               R"({"type": "AnimatorController", "states": {"A": {"transitions": [{"to": "B"}]}}})");
     EXPECT_THAT([] { Assets::Load<AnimatorController>("bad"); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("A: there is no state \"B\"")));
 }

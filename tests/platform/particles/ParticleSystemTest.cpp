@@ -1,5 +1,4 @@
 #include "platform/particles/ParticleSystem.h"
-
 #include "platform/scene/Time.h"
 #include "tests/support/WorldTest.h"
 
@@ -9,7 +8,8 @@ namespace {
 class ParticleSystemTest : public WorldTest {
 protected:
     Ref<ParticleSystem> Make(std::string_view fields) {
-        return Spawn(fmt::format(R"({{"components": {{"ParticleSystem": {{{}}}}}}})", fields))->GetComponent<ParticleSystem>();
+        return Spawn(fmt::format(R"({{"components": {{"ParticleSystem": {{{}}}}}}})", fields))
+            ->GetComponent<ParticleSystem>();
     }
 };
 
@@ -38,7 +38,8 @@ TEST_F(ParticleSystemTest, AStreamKeepsItsRateInRealTimeAndDrainsWhenStopped) {
 }
 
 TEST_F(ParticleSystemTest, WorldParticlesLeaveAlongTheEmitterAndFall) {
-    const auto jet = Make(R"("burst": 1, "shape": "Point", "speed": 2, "gravity": 1, "lifetime": 5, "worldSpace": true)");
+    const auto jet =
+        Make(R"("burst": 1, "shape": "Point", "speed": 2, "gravity": 1, "lifetime": 5, "worldSpace": true)");
     jet->Owner().SetPose({0, 10, 0}, Euler(0, 90, 0));
     RunFrames(61);
     EXPECT_LT(Distance(jet->Particles()[0].position, Vector3(2, 10 - 9.81f / 2, 0)), 0.1f);

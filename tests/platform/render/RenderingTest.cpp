@@ -1,9 +1,8 @@
-#include "platform/render/Rendering.h"
-
 #include "platform/animation/AnimationInstancing.h"
 #include "platform/assets/Scenes.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Rendering.h"
 #include "platform/render/Texture.h"
 #include "tests/support/WorldTest.h"
 
@@ -23,7 +22,8 @@ protected:
 
     /// A quad, which is seen from one side only.
     Ref<Renderer> AddQuad(Vector3 position) {
-        const auto quad = Spawn(R"({"components": {"MeshRenderer": {"mesh": "@meshes/quad", "material": "@red"}}})");
+        const auto quad =
+            Spawn(R"({"components": {"MeshRenderer": {"mesh": "@meshes/quad", "material": "@red"}}})");
         quad->SetPosition(position);
         return quad->GetComponent<Renderer>();
     }
@@ -61,7 +61,8 @@ TEST_F(RenderingTest, AMirroredCameraFlipsThePictureAndItsRaysAlike) {
 
 TEST_F(RenderingTest, ATextureKeepsThePictureOfAModelThatIsGoneByTheTimeItIsShown) {
     const Ref<RenderTexture> texture = Assets::Create<RenderTexture>("Preview");
-    const auto preview = Spawn(R"({"components": {"Camera": {"enabled": false, "background": "#00000000"}}})");
+    const auto preview =
+        Spawn(R"({"components": {"Camera": {"enabled": false, "background": "#00000000"}}})");
     const Ref<Renderer> model = AddQuad({0, 0.6f, 2});
     preview->GetComponent<Camera>()->targetTexture = texture;
     preview->GetComponent<Camera>()->Render();
@@ -112,13 +113,15 @@ TEST_F(RenderingTest, CallbacksRunInFramesThatDrawNothing) {
 
 TEST_F(RenderingTest, AMeshCanBeDrawnAtOnceAfterACamera) {
     camera->OnPostRender.Add([&] {
-        rendering.DrawNow(rendering.Quad(), *Assets::Load<Material>("red"), PoseMatrix({0, 0, 3}, kNoRotation, kOne));
+        rendering.DrawNow(rendering.Quad(), *Assets::Load<Material>("red"),
+                          PoseMatrix({0, 0, 3}, kNoRotation, kOne));
     });
     EXPECT_EQ(rendering.Screenshot().At(32, 32), kRed);
 }
 
 TEST_F(RenderingTest, BakedPosesMatchTheSkinnedOnes) {
-    const Ref<SceneObject> pawn = Spawn(R"({"template": "showcase/Pawn", "position": [0, -0.6, 1.8], "rotation": [0, 130, 0],
+    const Ref<SceneObject> pawn =
+        Spawn(R"({"template": "showcase/Pawn", "position": [0, -0.6, 1.8], "rotation": [0, 130, 0],
                                             "components": {"BlobShadow": null}})");
     const auto instancing = pawn->GetComponent<AnimationInstancing>();
     instancing->Play(1);
@@ -129,12 +132,14 @@ TEST_F(RenderingTest, BakedPosesMatchTheSkinnedOnes) {
     MeshRenderer& baked = pawn->AddComponent<MeshRenderer>();
     baked.mesh = Assets::Load<Mesh>("models/pawns/default.glb:Body");
     baked.material = Assets::Load<Material>("materials/pawn_baked");
-    baked.OwnMaterial().SetTexture("_AnimMap", Assets::Resource<Texture>("default/default_SurvivorRun.animMap"));
+    baked.OwnMaterial().SetTexture("_AnimMap",
+                                   Assets::Resource<Texture>("default/default_SurvivorRun.animMap"));
     const auto differingPixels = [&](float secondsIn) {
         baked.block.SetFloat("_TimeOffset", Rendering::ShaderTime() - secondsIn);
         const Bitmap picture = rendering.Screenshot();
         int count = 0;
-        for (size_t i = 0; i < picture.pixels.size(); ++i) count += (picture.pixels[i].r > 0) != (skinned.pixels[i].r > 0);
+        for (size_t i = 0; i < picture.pixels.size(); ++i)
+            count += (picture.pixels[i].r > 0) != (skinned.pixels[i].r > 0);
         return count;
     };
     EXPECT_LT(differingPixels(0.26f), 10);
@@ -158,7 +163,8 @@ TEST_F(ShowcaseTest, FiveHundredPawnsTakeAHandfulOfDrawCalls) {
     World::Get<Rendering>().Screenshot().SavePng(Assets::BuiltFolder().parent_path() / "showcase.png");
     EXPECT_LE(gl::DrawCallCount() - before, 25);
     Mirror(*Camera::Main());
-    World::Get<Rendering>().Screenshot().SavePng(Assets::BuiltFolder().parent_path() / "showcase-mirrored.png");
+    World::Get<Rendering>().Screenshot().SavePng(Assets::BuiltFolder().parent_path() /
+                                                 "showcase-mirrored.png");
 }
 
 }  // namespace
