@@ -1,10 +1,12 @@
 #include "app/Game.h"
 
 #include "framework/Types.h"
+#include "kit/Types.h"
 #include "platform/Types.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/storage/UserFolder.h"
+#include "tuning/Types.h"
 
 namespace kavrel {
 
@@ -12,6 +14,8 @@ const TypeRegistry& GameTypes() {
     static const TypeRegistry registry = [] {
         TypeRegistry types;
         AddPlatformTypes(types);
+        AddKitTypes(types);
+        AddTuningTypes(types);
         AddFrameworkTypes(types);
         return types;
     }();

@@ -9,6 +9,7 @@ void AddAudioTypes(TypeRegistry& types);
 void AddAnimationTypes(TypeRegistry& types);
 void AddParticleTypes(TypeRegistry& types);
 void AddRenderTypes(TypeRegistry& types);
+void AddUiTypes(TypeRegistry& types);
 
 namespace {
 
@@ -23,6 +24,7 @@ void AddPlatformTypes(TypeRegistry& types) {
     AddRenderTypes(types);
     AddAnimationTypes(types);
     AddParticleTypes(types);
+    AddUiTypes(types);
 }
 
 }  // namespace kavrel

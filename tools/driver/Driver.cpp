@@ -49,12 +49,15 @@ Driver::Driver(DriverOptions options)
     AddCoreCommands(m_commands);
     AddFrameworkCommands(m_commands);
     AddScreenCommands(m_commands);
+    AddTuningCommands(m_commands);
+    AddUiCommands(m_commands);
 
     GameOptions& game = m_options.game;
     if (game.dataFolder.empty()) game.dataFolder = m_scratch.Path();
     if (!game.world.calendarStart) game.world.calendarStart = DateTime(2030, 1, 15, 10);
     m_world = CreateGameWorld(game);
     if (InProcessJava* java = Java::StandIns()) java->StartRecording();
+    if (!m_options.remoteFile.empty()) ProvideRemoteVariables(m_options.remoteFile);
     if (m_options.level) SetSavedLevel(*m_options.level);
     m_world->Launch(m_options.scene);
 }

@@ -93,5 +93,12 @@ void AddFrameworkStatus(Json& status);
 /// Changes the save file before the launch, so that everything wakes to that level.
 void SetSavedLevel(int number);
 void AddScreenCommands(Driver::Commands& commands);
+void AddTuningCommands(Driver::Commands& commands);
+void AddUiCommands(Driver::Commands& commands);
+
+/// The middle of the button of that name. Fails the command unless a tap there would click it.
+Vector2 LocateButton(std::string_view name);
+/// Before the launch: the file's JSON object stands for the publisher's remote variables.
+void ProvideRemoteVariables(const std::filesystem::path& file);
 
 }  // namespace kavrel

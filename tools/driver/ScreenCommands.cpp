@@ -1,3 +1,4 @@
+#include "platform/base/Text.h"
 #include "platform/input/Input.h"
 #include "platform/render/Rendering.h"
 #include "tools/driver/Driver.h"
@@ -25,7 +26,8 @@ Printed LiftFinger(Driver& driver, Arguments&) {
 }
 
 Printed Tap(Driver& driver, Arguments& arguments) {
-    TapAt(driver, ReadPoint(arguments));
+    const bool byName = !ParseNumber<float>(Arguments(arguments).Word());
+    TapAt(driver, byName ? LocateButton(arguments.Rest()) : ReadPoint(arguments));
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "platform/scene/Time.h"
+#include "platform/ui/UiView.h"
 #include "tools/driver/Driver.h"
 
 namespace kavrel {
@@ -10,12 +11,19 @@ int CountObjects() {
     return count;
 }
 
+Json ViewNames() {
+    Json::Array names;
+    for (const Ref<UiView> view : UiView::OnScreen()) names.emplace_back(view->Name());
+    return names;
+}
+
 }  // namespace
 
 Json Status(const Driver& driver) {
     Json status;
     AddFrameworkStatus(status);
     status["timeScale"] = Time::Scale();
+    status["views"] = ViewNames();
     status["objects"] = CountObjects();
     status["errors"] = driver.ErrorCount();
     return status;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavrel {
+
+class TypeRegistry;
+
+void AddKitTypes(TypeRegistry& types);
+
+}  // namespace kavrel

@@ -1,0 +1,98 @@
+#include "kit/data/Data.h"
+
+#include "kit/data/KitSettings.h"
+#include "kit/data/StoredClass.h"
+#include "platform/base/Log.h"
+#include "platform/storage/StoredFile.h"
+#include "platform/storage/UserFolder.h"
+
+namespace kavrel::Lanthorn {
+namespace {
+
+const NrbfClass kWrapper = StoredRecord("Lanthorn.Data+Wrapper");
+const NrbfClass kUnlimited = StoredValue("Lanthorn.unlimited");
+constexpr const char* kMembers[] = {"boolData",   "intData",       "longData",  "floatData",
+                                    "doubleData", "unlimitedData", "stringData"};
+
+std::filesystem::path DataPath() { return UserFolder::Path() / "_.data"; }
+
+template <class T>
+struct Stored {
+    static NrbfClass Class() { return NrbfClass::Of<T>(); }
+    static NrbfValue Write(const T& value) { return value; }
+    static T Read(const NrbfValue& value) { return value.As<T>(); }
+};
+
+template <>
+struct Stored<unlimited> {
+    static NrbfClass Class() { return kUnlimited; }
+    static NrbfValue Write(unlimited number) {
+        return NrbfRecord{kUnlimited, {{"value", number.value}, {"exponent", number.exponent}}};
+    }
+    static unlimited Read(const NrbfValue& value) {
+        const NrbfRecord& record = value.AsRecord(kUnlimited);
+        return {record.At("value").As<float>(), record.At("exponent").As<int>()};
+    }
+};
+
+template <class T>
+void WriteMap(const std::map<std::string, T>& map, NrbfRecord& record) {
+    Nrbf::Entries entries;
+    for (const auto& [key, value] : map) entries.emplace_back(key, Stored<T>::Write(value));
+    record.members.push_back(
+        {kMembers[record.members.size()], Nrbf::MakeDictionary(Stored<T>::Class(), std::move(entries))});
+}
+
+template <class T>
+void ReadMap(const NrbfValue& dictionary, std::map<std::string, T>& map) {
+    for (const auto& [key, value] : Nrbf::ReadDictionary(Stored<T>::Class(), dictionary))
+        map[key] = Stored<T>::Read(value);
+}
+
+void Report(const std::exception& failure, const char* place) {
+    Log::Error("{0} ({1})", failure.what(), place);
+}
+
+}  // namespace
+
+Data::Wrapper& Data::Store() {
+    static WorldLocal<std::optional<Wrapper>> data;
+    if (!*data)
+        *data = Internal::Settings::TelvorBasicsSettings::Get()->resetDataAtStartup ? Wrapper() : ReadFile();
+    return **data;
+}
+
+void Data::Load() { Store(); }
+
+Data::Wrapper Data::ReadFile() {
+    try {
+        const std::optional<std::string> stream = StoredFile::Read(DataPath());
+        if (!stream) return {};
+        const NrbfValue root = Nrbf::Read(*stream, {kWrapper.name, kUnlimited.name, Nrbf::kDictionary});
+        Wrapper wrapper;
+        size_t member = 0;
+        std::apply(
+            [&](auto&... maps) { (ReadMap(root.AsRecord(kWrapper).At(kMembers[member++]), maps), ...); },
+            wrapper);
+        return wrapper;
+    } catch (const std::exception& failure) {
+        Report(failure, "Data::Load");
+        return {};
+    }
+}
+
+void Data::Save() {
+    try {
+        NrbfRecord record{kWrapper};
+        std::apply([&](const auto&... maps) { (WriteMap(maps, record), ...); }, Store());
+        StoredFile::Replace(DataPath(), Nrbf::Write(std::move(record)));
+    } catch (const std::exception& failure) {
+        Report(failure, "Data::Save");
+    }
+}
+
+void Data::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+}  // namespace kavrel::Lanthorn
