@@ -26,7 +26,8 @@ Printed LiftFinger(Driver& driver, Arguments&) {
 }
 
 Printed Tap(Driver& driver, Arguments& arguments) {
-    const bool byName = !ParseNumber<float>(Arguments(arguments).Word());
+    Arguments ahead = arguments;
+    const bool byName = !ParseNumber<float>(ahead.Word()) || ahead.IsEmpty();
     TapAt(driver, byName ? LocateButton(arguments.Rest()) : ReadPoint(arguments));
     return {};
 }

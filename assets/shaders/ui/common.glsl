@@ -30,7 +30,9 @@ out vec4 o_color;
 // The graphic as it looks without a material. A letter's edge is one pixel soft at any size.
 vec4 Graphic() {
     vec4 texel = texture(_MainTex, v_uv);
-    float pixel = max(length(vec2(dFdx(texel.a), dFdy(texel.a))), 0.001);
+    // A distance field falls from 1 to 0 over 20 texels.
+    vec2 texels = v_uv * vec2(textureSize(_MainTex, 0));
+    float pixel = max(sqrt(length(dFdx(texels)) * length(dFdy(texels))) / 20.0, 0.001);
     float ink = clamp((texel.a - v_edge) / pixel + 0.5, 0.0, 1.0);
     return v_color * (v_edge > 0.0 ? vec4(ink) : texel);
 }

@@ -71,6 +71,7 @@ GuiBackend::GuiBackend() : m_context(ImGui::CreateContext()), m_heldKeys(std::si
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    ImGui::GetStyle().WindowPadding = {0, 0};
     for (const auto& [theirs, ours] : kKeys) io.KeyMap[theirs] = static_cast<int>(ours);
 }
 
@@ -86,11 +87,9 @@ void GuiBackend::BeginFrame(float seconds) {
     io.MouseWheel = Input::Wheel();
 
     // A key that went down and up within the frame is down for this one.
+    for (const KeyEvent& event : Input::KeyEvents()) m_heldKeys[static_cast<int>(event.key)] = event.down;
     std::ranges::copy(m_heldKeys, io.KeysDown);
-    for (const KeyEvent& event : Input::KeyEvents()) {
-        m_heldKeys[static_cast<int>(event.key)] = event.down;
-        io.KeysDown[static_cast<int>(event.key)] |= event.down;
-    }
+    for (const KeyEvent& event : Input::KeyEvents()) io.KeysDown[static_cast<int>(event.key)] |= event.down;
     io.KeyCtrl = io.KeysDown[static_cast<int>(Key::Control)];
     io.KeyShift = io.KeysDown[static_cast<int>(Key::Shift)];
     io.AddInputCharactersUTF8(std::string(Input::TypedText()).c_str());

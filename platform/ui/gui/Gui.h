@@ -14,7 +14,7 @@ struct GuiStyle {
     float fontSize = 12;
     float controlHeight = 22;
     Color text = kWhite;
-    Color box{0.08f, 0.1f, 0.17f, 0.88f};
+    Color box{0.08f, 0.1f, 0.17f, 0.96f};
     Color button{0.25f, 0.31f, 0.48f};
     Color field{0.03f, 0.04f, 0.08f};
 };
