@@ -32,6 +32,7 @@ struct LayerMask {
     Json ToJson() const;
 };
 
+enum class Axis { X, Y, Z };
 enum class Inactive { Skip, Include };
 enum class Keep { WorldPose, LocalPose };
 

@@ -58,6 +58,7 @@ struct Tween::State {
 
     void Seek(double time) {
         elapsed = time;
+        // The sliver keeps a tween of exactly n frames from taking n + 1.
         const double played = time - delay + 1e-6;
         if (played < 0 || complete || !IsAlive()) return;
 
@@ -68,7 +69,7 @@ struct Tween::State {
             RewindSteps();
         }
         round = newRound;
-        Show(over ? 1 : static_cast<float>(played / duration - round));
+        Show(over ? 1 : Clamp01(static_cast<float>((time - delay) / duration - round)));
         if (IsAlive()) onUpdate();
         if (over && IsAlive()) Finish();
     }

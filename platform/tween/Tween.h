@@ -30,7 +30,6 @@ struct TweenValue {
     }
 };
 
-enum class Axis { X, Y, Z };
 enum class Loop { Restart, Yoyo };
 
 /// A handle on a change over time. The tween runs by itself from its creation, reads its start value when its
