@@ -107,8 +107,17 @@ Json SubstituteText(std::string_view text, const Parameters& parameters) {
     return text.front() == '$' && isName ? Lookup(rest, parameters) : Json(text);
 }
 
+std::string FillBraces(std::string text, const Parameters& parameters) {
+    for (const auto& [name, value] : parameters) {
+        text = ReplaceAll(text, "${" + name + "}", value.IsString() ? value.AsString() : value.Dump());
+    }
+    return text;
+}
+
 void SubstituteInPlace(Json& value, const Parameters& parameters) {
     if (value.IsString()) {
+        if (value.AsString().find("${") != std::string::npos)
+            value = FillBraces(value.AsString(), parameters);
         const std::string& text = value.AsString();
         if (text.starts_with('$') || text.starts_with('=')) value = SubstituteText(text, parameters);
     } else if (value.IsArray()) {
