@@ -1,5 +1,6 @@
 #include "framework/core/NarvLibSettings.h"
 
+#include "framework/debug/BetterGUI.h"
 #include "platform/assets/Assets.h"
 
 namespace kavrel::inline NarvLib {
@@ -13,6 +14,7 @@ void NarvLibSettings::Describe(Type<NarvLibSettings>& type) {
         .Field("m_canSaveData", &NarvLibSettings::m_canSaveData)
         .Field("m_targetFPS", &NarvLibSettings::m_targetFPS)
         .Field("TranslationFile", &NarvLibSettings::TranslationFile)
+        .Field("m_debugSkin", &NarvLibSettings::m_debugSkin)
         .Field("m_cheatManagerPassword", &NarvLibSettings::m_cheatManagerPassword);
 }
 

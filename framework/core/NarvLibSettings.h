@@ -4,6 +4,8 @@
 
 namespace kavrel::inline NarvLib {
 
+class DebugSkin;
+
 enum class EncryptionType { None, AES };
 enum class SaveLocation { File, Preferences, Memory, Resources, Cache };
 
@@ -22,6 +24,7 @@ public:
     bool m_canSaveData = true;
     int m_targetFPS = 60;
     Ref<TextAsset> TranslationFile;
+    Ref<DebugSkin> m_debugSkin;
     std::string m_cheatManagerPassword;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/core/NarvLibSettings.h"
 #include "platform/base/Format.h"
 #include "platform/scene/Time.h"
+#include "framework/debug/BetterGUI.h"
 #include "platform/scene/Type.h"
 
 namespace kavrel::inline NarvLib {
@@ -34,6 +35,14 @@ void PerformanceDebugger::StartWindow() {
     m_lastMinFPS = Format("{0:N2}", std::exchange(m_minFPS, kInfinity));
     m_lastAvgFPS = Format("{0:N2}", std::exchange(m_avgFPS, 0));
     m_lastMaxFPS = Format("{0:N2}", std::exchange(m_maxFPS, -kInfinity));
+}
+
+void PerformanceDebugger::DrawDebugGui() {
+    if (!DisplayFPS) return;
+    const BetterGUI scaled;
+    BetterGUI::Label({0, 0, 100, 24}, m_lastAvgFPS);
+    BetterGUI::Label({0, 16, 100, 24}, m_lastMinFPS);
+    BetterGUI::Label({0, 32, 100, 24}, m_lastMaxFPS);
 }
 
 void PerformanceReporter::StartRecording() {

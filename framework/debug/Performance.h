@@ -17,6 +17,7 @@ public:
 private:
     void Wake() override;
     void Update() override;
+    void DrawDebugGui() override;
     void StartWindow();
 
     float m_minFPS = 0;

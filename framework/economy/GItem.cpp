@@ -5,10 +5,13 @@
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/scene/Type.h"
+#include "platform/ui/Sprite.h"
 
 namespace kavrel::inline NarvLib {
 
-void GCurrency::Describe(Type<GCurrency>& type) { type.Field("Name", &GCurrency::Name); }
+void GCurrency::Describe(Type<GCurrency>& type) {
+    type.Field("Name", &GCurrency::Name).Field("Icon", &GCurrency::Icon);
+}
 
 void GSoftCurrency::HandleTransaction(Delegate<bool> resultCallback, float price) {
     resultCallback(true);
@@ -25,6 +28,7 @@ void GCurrencyAmount::Describe(Type<GCurrencyAmount>& type) {
 
 void GItem::Describe(Type<GItem>& type) {
     type.Field("Name", &GItem::Name)
+        .Field("Icon", &GItem::Icon)
         .Field("IconColor", &GItem::IconColor)
         .Field("Worth", &GItem::Worth)
         .Field("MaxQuantity", &GItem::MaxQuantity)
@@ -39,7 +43,7 @@ void GItem::Describe(Type<GItem>& type) {
         .Field("LightIntensity", &GItem::LightIntensity);
 }
 
-Ref<Object> GItem::GetPreviewObject() const { return Icon.GetObject(); }
+Ref<Object> GItem::GetPreviewObject() const { return Icon; }
 
 std::string GItem::GetDisplayName() const { return I18n::GetString("item_name_" + Name); }
 
@@ -52,8 +56,7 @@ GCurrencyAmount GItem::GetDefaultWorth() const {
 GCurrencyAmount GItem::GetWorthForCurrency(Ref<GCurrency> currency) const {
     const auto found = std::ranges::find(Worth, currency, &GCurrencyAmount::Currency);
     if (found != Worth.end()) return *found;
-    Log::Warning("Trying to get {} worth of item {} but this item has no such worth", currency->Asset::Name(),
-                 Asset::Name());
+    Log::Warning("Trying to get {} worth of item {} but this item has no such worth", currency->Asset::Name(), Asset::Name());
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "framework/levels/LevelSettings.h"
 
 #include "framework/themes/Theme.h"
+#include "platform/ui/Sprite.h"
 
 namespace kavrel::inline NarvLib {
 
@@ -13,11 +14,14 @@ void GameLevel::Describe(Type<GameLevel>& type) {
 
 void LevelList::Describe(Type<LevelList>& type) { type.Field("Levels", &LevelList::Levels); }
 
-void LevelMapTagSettings::Describe(Type<LevelMapTagSettings>&) {}
+void LevelMapTagSettings::Describe(Type<LevelMapTagSettings>& type) {
+    type.Field("IconTodo", &LevelMapTagSettings::IconTodo)
+        .Field("IconInProgress", &LevelMapTagSettings::IconInProgress)
+        .Field("IconFinished", &LevelMapTagSettings::IconFinished);
+}
 
 void LevelMapSettings::Describe(Type<LevelMapSettings>& type) {
-    type.Field("LevelCount", &LevelMapSettings::LevelCount)
-        .Field("TagDictionnary", &LevelMapSettings::TagDictionnary);
+    type.Field("LevelCount", &LevelMapSettings::LevelCount).Field("TagDictionnary", &LevelMapSettings::TagDictionnary);
 }
 
 void LevelSettings::Describe(Type<LevelSettings>& type) {

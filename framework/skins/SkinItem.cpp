@@ -2,6 +2,7 @@
 
 #include "framework/save/SaveManager.h"
 #include "framework/save/SavedAsset.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Type.h"
 
 namespace kavrel::inline NarvLib {
@@ -9,6 +10,7 @@ namespace kavrel::inline NarvLib {
 void SkinItem::Describe(Type<SkinItem>& type) {
     type.Base<GItem>()
         .Field("m_category", &SkinItem::m_category)
+        .Field("Material", &SkinItem::Material)
         .Field("Prefab", &SkinItem::Prefab)
         .Field("m_goldenVariant", &SkinItem::m_goldenVariant);
 }
@@ -32,8 +34,7 @@ void SkinInventory::EquipSkin(SkinCategory category, Ref<SkinItem> skin) {
 }
 
 bool SkinInventory::HasSkinEquipped(Ref<GItem> item) const {
-    return item && std::ranges::any_of(m_equippedSkins,
-                                       [&](const auto& entry) { return entry.second.Get() == item.Get(); });
+    return item && std::ranges::any_of(m_equippedSkins, [&](const auto& entry) { return entry.second.Get() == item.Get(); });
 }
 
 Json SkinInventory::Save() const { return ToJson(m_equippedSkins); }
@@ -45,8 +46,6 @@ void SkinInventory::Load(const Json& saved) {
     }
 }
 
-void SkinSettings::Describe(Type<SkinSettings>& type) {
-    type.Field("DefaultSkins", &SkinSettings::DefaultSkins);
-}
+void SkinSettings::Describe(Type<SkinSettings>& type) { type.Field("DefaultSkins", &SkinSettings::DefaultSkins); }
 
 }  // namespace kavrel::inline NarvLib

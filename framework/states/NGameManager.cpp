@@ -1,9 +1,11 @@
 #include "framework/states/NGameManager.h"
 
 #include "framework/time/ComponentExt.h"
-#include "platform/base/Log.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Type.h"
+#include "platform/base/Format.h"
+#include "platform/ui/gui/Gui.h"
+#include "platform/ui/UiEvents.h"
 
 namespace kavrel::inline NarvLib {
 
@@ -39,14 +41,18 @@ void NGameManager::SetState(NEGameState newState) {
 
 void NGameManager::SendUiEvents(const NGameStateDefinition& left, const NGameStateDefinition& entered) {
     const auto send = [leave = left.OnLeaveGameEvent, enter = entered.OnEnterGameEvent] {
-        if (!leave.empty()) Log::Info("UI event {}", leave);
-        if (!enter.empty()) Log::Info("UI event {}", enter);
+        if (!leave.empty()) UiEvents::Send(leave);
+        if (!enter.empty()) UiEvents::Send(enter);
     };
     if (entered.DelayBeforeSendingGameEvent > 0) {
         ComponentExt::InvokeAfterRealtime(this, entered.DelayBeforeSendingGameEvent, send);
     } else {
         send();
     }
+}
+
+void NGameManager::DrawDebugGui() {
+    if (StateDefinition().DisplayStateTimer) Gui::Label({50, 0, 200, 30}, Format("Timer: {0:F2}s", At(m_state).time));
 }
 
 void NGameManager::Update() {

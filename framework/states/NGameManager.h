@@ -73,6 +73,7 @@ private:
     void Wake() override { SingletonHelper::InitSingleton<NGameManager>(this); }
     void Start() override { SetState(NEGameState::LOBBY); }
     void Update() override;
+    void DrawDebugGui() override;
 
     static const NGameStateDefinition& DefinitionOf(NEGameState state);
     PerState& At(NEGameState state) { return m_states.at(static_cast<size_t>(state)); }

@@ -1,0 +1,33 @@
+#include "framework/text/TranslateTMP.h"
+
+#include "framework/text/I18n.h"
+#include "platform/base/Pattern.h"
+#include "platform/scene/Type.h"
+#include "platform/ui/Text.h"
+
+namespace kavrel::inline NarvLib {
+
+void TranslateTMP::Describe(Type<TranslateTMP>& type) {
+    type.Field("m_text", &TranslateTMP::m_text)
+        .Setter<std::string>("key", [](TranslateTMP& self, const std::string& key) { self.SetText(GetI18nKey(key)); });
+}
+
+std::string TranslateTMP::GetI18nKey(std::string_view key) { return "<i18n=\"" + std::string(key) + "\">"; }
+
+void TranslateTMP::OnEnable() {
+    textComponent = Owner().GetComponent<Text>();
+    Refresh();
+}
+
+void TranslateTMP::SetText(std::string text) {
+    m_text = std::move(text);
+    Refresh();
+}
+
+void TranslateTMP::Refresh() {
+    static const Pattern kTag(R"re(<i18n="(\w+)">)re");
+    if (!textComponent) return;
+    textComponent->SetText(kTag.Replace(m_text, [](const Pattern::Match& tag) { return I18n::GetString(tag[1]); }));
+}
+
+}  // namespace kavrel::inline NarvLib
