@@ -5,24 +5,19 @@
 #include "framework/core/NGameplayCore.h"
 #include "framework/core/NarvLibAnchor.h"
 #include "framework/core/NarvLibSettings.h"
-#include "framework/debug/Performance.h"
-#include "framework/effects/CameraShake.h"
-#include "framework/effects/SlowmoManager.h"
-#include "framework/levels/LevelManager.h"
-#include "framework/pools/MasterPool.h"
-#include "framework/save/SaveManager.h"
-#include "framework/skins/SkinManager.h"
-#include "framework/text/I18n.h"
-#include "framework/themes/Theme.h"
-#include "framework/time/Timer.h"
 #include "framework/debug/BetterGUI.h"
 #include "framework/debug/CheatManager.h"
-#include "framework/economy/Coin.h"
+#include "framework/debug/Performance.h"
 #include "framework/economy/MoneyTexts.h"
+#include "framework/effects/CameraShake.h"
+#include "framework/effects/SlowmoManager.h"
 #include "framework/effects/WaterManager.h"
 #include "framework/input/Controls.h"
 #include "framework/input/VirtualJoystick.h"
+#include "framework/levels/LevelManager.h"
 #include "framework/levels/LevelMap.h"
+#include "framework/pools/MasterPool.h"
+#include "framework/save/SaveManager.h"
 #include "framework/screens/FadeToColor.h"
 #include "framework/screens/ResultScreens.h"
 #include "framework/screens/TitleScreen.h"
@@ -32,8 +27,12 @@
 #include "framework/shop/ShopUIManager.h"
 #include "framework/shop/UI3DCamera.h"
 #include "framework/skins/SkinAppliers.h"
+#include "framework/skins/SkinManager.h"
+#include "framework/text/I18n.h"
 #include "framework/text/TranslateTMP.h"
+#include "framework/themes/Theme.h"
 #include "framework/themes/ThemeHandlers.h"
+#include "framework/time/Timer.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace kavrel {
@@ -47,7 +46,7 @@ void AddFrameworkTypes(TypeRegistry& types) {
     types.Add<Theme, ThemeManager, MaterialPropertyThemeHandler, UIMaterialPropertyThemeHandler>();
     types.Add<UniformPropertyThemeHandler, MaterialThemeHandler, UIMaterialThemeHandler>();
     types.Add<UIGraphicColorThemeHandler, UISpriteThemeHandler, SkyBoxThemeChanger>();
-    types.Add<GSoftCurrency, Coin, PlayerTag, CoinText, UIRewardMoney>();
+    types.Add<GSoftCurrency, CoinText, UIRewardMoney>();
     types.Add<SkinItem, SkinSettings, SkinManager, SkinProvider, BotRandomSkin>();
     types.Add<SkinPrefabApplier, SkinMaterialApplier, SkinUISpriteApplier>();
     types.Add<ShopSettings, ShopUIManager, ShopPageGridPanel, ShopUIArrow, ShopUIDot, ShopUIDotList>();
@@ -56,9 +55,12 @@ void AddFrameworkTypes(TypeRegistry& types) {
     types.Add<SlowmoManager, CameraShake, WaterManager>();
     types.Add<VirtualJoystick, MobileToggle, ButtonAntiMasher>();
     types.Add<PerformanceDebugger, PerformanceReporter, GizmosHelper, DebugSkin, CheatManager>();
-    types.Add<CheatPage<I18nCheat>, CheatPage<LevelCheat>, CheatPage<SaveManagerCheat>, CheatPage<PerformanceCheatUI>>();
+    types.Add<CheatPage<I18nCheat>, CheatPage<LevelCheat>, CheatPage<SaveManagerCheat>,
+              CheatPage<PerformanceCheatUI>>();
 
-    types.beforeFirstScene.insert(types.beforeFirstScene.end(), {MasterPool::Reset, I18n::Reset, ShopUIManager::Reset, VirtualJoystick::Reset});
+    types.beforeFirstScene.insert(
+        types.beforeFirstScene.end(),
+        {MasterPool::Reset, I18n::Reset, ShopUIManager::Reset, VirtualJoystick::Reset});
     types.afterFirstScene.push_back(ApplicationHelper::RunOnStart);
 }
 

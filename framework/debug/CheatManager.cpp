@@ -29,14 +29,16 @@ void CheatManager::Describe(Type<CheatManager>& type) {
 
 void CheatManager::Start() {
     for (const TypeInfo* type : World::Types().All()) {
-        if (const auto* page = type->GetAttributes().Find<CheatPageFactory>()) m_pages.push_back(page->make());
+        if (const auto* page = type->GetAttributes().Find<CheatPageFactory>())
+            m_pages.push_back(page->make());
     }
     Owner().MakePersistent();
 }
 
 void CheatManager::Update() {
     if (m_openStep < s_touchCorners.size() && InputHelper::IsTouchDown()) {
-        m_openStep = QuarterOf(InputHelper::GetTouchPosition()) == s_touchCorners[m_openStep] ? m_openStep + 1 : 0;
+        m_openStep =
+            QuarterOf(InputHelper::GetTouchPosition()) == s_touchCorners[m_openStep] ? m_openStep + 1 : 0;
     }
     if (Input::WasPressed(Key::D) || m_openStep == s_touchCorners.size()) m_cheatManagerOpen = true;
 }

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <array>
+
 #include "framework/debug/ICheatUI.h"
 
 namespace kavrel::inline NarvLib {
 
-/// The hidden menu. Nine taps in the screen's quarters, or the D key, open it; it asks for its password once a run.
+/// The hidden menu. Nine taps in the screen's quarters, or the D key, open it; it asks for its password once
+/// a run.
 class CheatManager final : public Component {
 public:
     static void Describe(Type<CheatManager>& type);
 
     /// The taps, in order: -1 is the left or the lower half, 1 the right or the upper.
-    static constexpr std::array<Vector2, 9> s_touchCorners{{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}, {-1, 1}, {1, -1}, {1, -1}, {1, 1}}};
+    static constexpr std::array<Vector2, 9> s_touchCorners{
+        {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}, {-1, 1}, {1, -1}, {1, -1}, {1, 1}}};
 
     bool IsOpen() const { return m_cheatManagerOpen; }
     bool IsLocked() const { return m_locked; }

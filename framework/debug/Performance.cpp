@@ -1,9 +1,9 @@
 #include "framework/debug/Performance.h"
 
 #include "framework/core/NarvLibSettings.h"
+#include "framework/debug/BetterGUI.h"
 #include "platform/base/Format.h"
 #include "platform/scene/Time.h"
-#include "framework/debug/BetterGUI.h"
 #include "platform/scene/Type.h"
 
 namespace kavrel::inline NarvLib {

@@ -56,7 +56,8 @@ GCurrencyAmount GItem::GetDefaultWorth() const {
 GCurrencyAmount GItem::GetWorthForCurrency(Ref<GCurrency> currency) const {
     const auto found = std::ranges::find(Worth, currency, &GCurrencyAmount::Currency);
     if (found != Worth.end()) return *found;
-    Log::Warning("Trying to get {} worth of item {} but this item has no such worth", currency->Asset::Name(), Asset::Name());
+    Log::Warning("Trying to get {} worth of item {} but this item has no such worth", currency->Asset::Name(),
+                 Asset::Name());
     return {};
 }
 

@@ -32,7 +32,8 @@ void CoinText::BecomeCurrent() {
 }
 
 void CoinText::RefreshText(int amount, bool forceUpdate) {
-    if (forceUpdate || m_canvas->IsEnabled()) Owner().GetComponent<AnimatedText>()->ShowText(std::to_string(amount));
+    if (forceUpdate || m_canvas->IsEnabled())
+        Owner().GetComponent<AnimatedText>()->ShowText(std::to_string(amount));
 }
 
 void UIRewardMoney::Describe(Type<UIRewardMoney>& type) {
@@ -51,7 +52,9 @@ void UIRewardMoney::Wake() {
     m_parentView->onShowStarted.Add(this, &UIRewardMoney::RefreshMoneyCount);
 }
 
-void UIRewardMoney::OnEnable() { ComponentExt::InvokeNextFrame(this, {this, &UIRewardMoney::RefreshMoneyCount}); }
+void UIRewardMoney::OnEnable() {
+    ComponentExt::InvokeNextFrame(this, {this, &UIRewardMoney::RefreshMoneyCount});
+}
 
 void UIRewardMoney::RefreshMoneyCount() {
     const int target = ToInt(SingletonHelper::Get<LevelManager>()->GetZombieMoney() * m_multiplier);
@@ -70,6 +73,8 @@ Routine UIRewardMoney::CountTo(int target) {
     }
 }
 
-void UIRewardMoney::RefreshText(int amount) { Owner().GetComponent<Text>()->SetText(m_prefix + std::to_string(amount)); }
+void UIRewardMoney::RefreshText(int amount) {
+    Owner().GetComponent<Text>()->SetText(m_prefix + std::to_string(amount));
+}
 
 }  // namespace kavrel::inline NarvLib

@@ -10,8 +10,8 @@ class ParticleSystem;
 
 namespace kavrel::inline NarvLib {
 
-/// Makes the view look underwater as the main camera dips below a surface. It sets the fog and the lighting in
-/// every frame, water or not, so it has no place in a scene with a fog of its own.
+/// Makes the view look underwater as the main camera dips below a surface. It sets the fog and the lighting
+/// in every frame, water or not, so it has no place in a scene with a fog of its own.
 class WaterManager final : public Component {
 public:
     static void Describe(Type<WaterManager>& type);

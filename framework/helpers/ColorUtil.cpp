@@ -1,7 +1,9 @@
 #include "framework/helpers/ColorUtil.h"
 
 #include "framework/helpers/Helpers.h"
+#include "platform/assets/Assets.h"
 #include "platform/base/Format.h"
+#include "platform/render/Texture.h"
 
 namespace kavrel::inline NarvLib {
 
@@ -43,6 +45,17 @@ ColorHSV ColorUtil::LerpHSV(ColorHSV a, ColorHSV b, float t) {
     const float hue =
         high - low > 0.5f ? std::fmod(LerpUnclamped(low + 1, high, u), 1.0f) : LerpUnclamped(low, high, u);
     return {hue, LerpUnclamped(a.s, b.s, t), LerpUnclamped(a.v, b.v, t), LerpUnclamped(a.a, b.a, t)};
+}
+
+Ref<Texture> ColorUtil::CreateTexture(const Gradient& gradient, int width) {
+    Bitmap row{width, 1};
+    for (int i = 0; i < width; ++i) {
+        const Color color = gradient.Evaluate(static_cast<float>(i) / width);
+        row.pixels.push_back(Color32::From((color * color.a).WithAlpha(color.a)));
+    }
+    const Ref<Texture> texture = Assets::Create<Texture>("Gradient");
+    texture->SetPixels(row);
+    return texture;
 }
 
 ColorHSV ColorUtil::EvaluateHSV(const Gradient& gradient, float time) {

@@ -46,6 +46,9 @@ ColorHSV LerpHSV(ColorHSV a, ColorHSV b, float t);
 /// `time` wraps into [0, 1); past the last key, that key holds. The gradient needs two keys or more.
 ColorHSV EvaluateHSV(const Gradient& gradient, float time);
 
+/// One row of pixels, from the gradient's start to just short of its end. The caller destroys it.
+Ref<Texture> CreateTexture(const Gradient& gradient, int width);
+
 constexpr Color Negative(Color c) { return {1 - c.r, 1 - c.g, 1 - c.b, c.a}; }
 constexpr Color Lighter(Color c, float value) { return {c.r + value, c.g + value, c.b + value, c.a}; }
 constexpr Color Darker(Color c, float value) { return Lighter(c, -value); }

@@ -52,7 +52,8 @@ void ButtonAntiMasher::Describe(Type<ButtonAntiMasher>& type) {
 
 void ButtonAntiMasher::Wake() {
     const Ref<Button> button = Owner().GetComponent<Button>();
-    const auto timer = std::make_shared<UnscaledTimer>(m_duration, this, [button] { button->interactable = true; }, true);
+    const auto timer = std::make_shared<UnscaledTimer>(
+        m_duration, this, [button] { button->interactable = true; }, true);
     button->onClick.Add(this, [button, timer] {
         button->interactable = false;
         timer->Start();

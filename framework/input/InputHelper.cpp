@@ -15,7 +15,9 @@ bool IsOverUi(int index) { return Ui::IsOverUi(Input::GetTouch(index).fingerId);
 
 bool InputHelper::IsTouchDown(int touchIndex) { return IsIn(TouchPhase::Began, touchIndex); }
 bool InputHelper::IsTouchUp(int touchIndex) { return IsIn(TouchPhase::Ended, touchIndex); }
-bool InputHelper::IsTouch(int touchIndex) { return Exists(touchIndex) && Input::GetTouch(touchIndex).IsDown(); }
+bool InputHelper::IsTouch(int touchIndex) {
+    return Exists(touchIndex) && Input::GetTouch(touchIndex).IsDown();
+}
 bool InputHelper::IsTouchDownNoUI(int touchIndex) { return IsTouchDown(touchIndex) && !IsOverUi(touchIndex); }
 bool InputHelper::IsTouchNoUI(int touchIndex) { return IsTouch(touchIndex) && !IsOverUi(touchIndex); }
 

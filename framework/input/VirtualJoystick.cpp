@@ -7,8 +7,7 @@
 namespace kavrel::inline NarvLib {
 
 void JoyStickSize::Describe(Type<JoyStickSize>& type) {
-    type.Field("size", &JoyStickSize::size)
-        .Field("unit", &JoyStickSize::unit);
+    type.Field("size", &JoyStickSize::size).Field("unit", &JoyStickSize::unit);
 }
 
 float JoyStickSize::ComputeSizeInPX() const {
@@ -35,11 +34,13 @@ void VirtualJoystick::Reset() {
 }
 
 void VirtualJoystick::Start() {
-    m_joystickSizeInPX = std::min(m_joystickPreferredSize.ComputeSizeInPX(), m_maxJoystickSize.ComputeSizeInPX());
+    m_joystickSizeInPX =
+        std::min(m_joystickPreferredSize.ComputeSizeInPX(), m_maxJoystickSize.ComputeSizeInPX());
 }
 
 void VirtualJoystick::Update() {
-    if (InputHelper::IsTouchDownNoUI()) m_joystickOrigin = m_joystickLastPos = InputHelper::GetTouchPosition();
+    if (InputHelper::IsTouchDownNoUI())
+        m_joystickOrigin = m_joystickLastPos = InputHelper::GetTouchPosition();
     if (!m_joystickOrigin) return;
     if (InputHelper::IsTouchNoUI()) Follow(InputHelper::GetTouchPosition());
     if (!InputHelper::IsTouchUp()) return;

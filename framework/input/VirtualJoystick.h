@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
@@ -30,7 +31,8 @@ public:
     static inline float JoyStickHorizontalInput = 0, JoyStickVerticalInput = 0;
     /// The finger's moves added up, and held within [-1, 1] or, unsigned, [0, 1].
     static inline float JoyStickHorizontalInputRelative = 0, JoyStickVerticalInputRelative = 0;
-    static inline float JoyStickHorizontalUnsignedInputRelative = 0, JoyStickVerticalUnsignedInputRelative = 0;
+    static inline float JoyStickHorizontalUnsignedInputRelative = 0,
+                        JoyStickVerticalUnsignedInputRelative = 0;
 
 private:
     void Start() override;

@@ -21,7 +21,8 @@ const LevelMapSettings& MapSettings() { return SingletonHelper::Get<LevelSetting
 void ShowTheme(Ref<SceneObject> widget, int levelIndex) {
     const Ref<Theme> theme = widget ? Levels().GetThemeForIndex(levelIndex) : nullptr;
     if (!theme) return;
-    for (const Ref<ThemeHandler> handler : widget->GetComponentsInChildren<ThemeHandler>()) handler->SetManualTheme(theme);
+    for (const Ref<ThemeHandler> handler : widget->GetComponentsInChildren<ThemeHandler>())
+        handler->SetManualTheme(theme);
 }
 
 }  // namespace
@@ -83,7 +84,8 @@ const LevelMapTagSettings* LevelMapSlot::ShowTag() {
     if (!level) return nullptr;
     const bool borrows = level->LevelTag().empty() && level->AlternativeLevel();
     const std::string& tag = (borrows ? level->AlternativeLevel() : level)->LevelTag();
-    const bool tagged = MapSettings().TagDictionnary.contains(tag) && !std::ranges::count(Levels().BannedTags, tag);
+    const bool tagged =
+        MapSettings().TagDictionnary.contains(tag) && !std::ranges::count(Levels().BannedTags, tag);
 
     m_icon->SetEnabled(tagged);
     m_marker->SetEnabled(false);
@@ -136,7 +138,8 @@ void LevelMapUI::UpdateThemeWidgets() {
 
 void LevelMapUI::UpdateProgressBar() {
     if (!m_progressBar) return;
-    const auto current = std::ranges::find_if(m_levelSlots, [](Ref<LevelMapSlot> slot) { return slot->IsCurrentLevel(); });
+    const auto current =
+        std::ranges::find_if(m_levelSlots, [](Ref<LevelMapSlot> slot) { return slot->IsCurrentLevel(); });
     if (current == m_levelSlots.end()) {
         if (m_hasLevelPassed) m_progressBar->SetFillAmount(1);
         return;
@@ -163,8 +166,9 @@ void LevelProgressBar::Describe(Type<LevelProgressBar>& type) {
 void LevelProgressBar::Update() {
     const Ref<GameLevel> level = Levels().CurrentLevel;
     if (!level) return;
-    const Vector3 fill = SmoothDamp(kRight * m_progressMask->FillAmount(), kRight * level->GetCompletionPercent(),
-                                    m_currentVelocity, m_smoothing, kInfinity, Time::Delta());
+    const Vector3 fill =
+        SmoothDamp(kRight * m_progressMask->FillAmount(), kRight * level->GetCompletionPercent(),
+                   m_currentVelocity, m_smoothing, kInfinity, Time::Delta());
     m_progressMask->SetFillAmount(fill.x);
     MoveMarker(m_progressMask->FillAmount());
 }
@@ -172,7 +176,8 @@ void LevelProgressBar::Update() {
 void LevelProgressBar::MoveMarker(float fill) {
     const Vector3 wanted(fill > m_minBarProgress && fill < m_maxBarProgress ? 1 : 0);
     const float step = 10 * Time::Delta();
-    m_marker->SetLocalScale(m_marker->LocalScale() + glm::clamp(wanted - m_marker->LocalScale(), -step, step));
+    m_marker->SetLocalScale(m_marker->LocalScale() +
+                            glm::clamp(wanted - m_marker->LocalScale(), -step, step));
 
     RectTransform& marker = RectTransform::Of(*m_marker);
     const float width = m_progressMask->GetRectTransform().Size().x;
@@ -193,7 +198,8 @@ void LevelText::Start() {
 
 void LevelText::UpdateText() {
     const int64_t number = int64_t{Levels().RealLevelIndex()} + m_offset + 1;
-    Owner().GetComponent<Text>()->SetText(m_displayPrefix ? I18n::GetString("ui_level", number) : std::to_string(number));
+    Owner().GetComponent<Text>()->SetText(m_displayPrefix ? I18n::GetString("ui_level", number)
+                                                          : std::to_string(number));
 }
 
 }  // namespace kavrel::inline NarvLib

@@ -21,7 +21,8 @@ void LevelMapTagSettings::Describe(Type<LevelMapTagSettings>& type) {
 }
 
 void LevelMapSettings::Describe(Type<LevelMapSettings>& type) {
-    type.Field("LevelCount", &LevelMapSettings::LevelCount).Field("TagDictionnary", &LevelMapSettings::TagDictionnary);
+    type.Field("LevelCount", &LevelMapSettings::LevelCount)
+        .Field("TagDictionnary", &LevelMapSettings::TagDictionnary);
 }
 
 void LevelSettings::Describe(Type<LevelSettings>& type) {

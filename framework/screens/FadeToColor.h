@@ -14,7 +14,8 @@ class FadeToColor final : public Component {
 public:
     static void Describe(Type<FadeToColor>& type);
 
-    /// Calls back at full cover, unless another fade has replaced this one by then. Touches are blocked until then.
+    /// Calls back at full cover, unless another fade has replaced this one by then. Touches are blocked until
+    /// then.
     void Show(float fadeIn, float fadeOut, Color color, Delegate<> callback);
     void SetFullColor(Color color);
 

@@ -27,7 +27,8 @@ void ResultScreen::Start() {
 void ResultScreen::Leave() {
     m_inFade = true;
     if (!m_useFadeToColor) return ChangeState();
-    SingletonHelper::Get<FadeToColor>()->Show(m_fadeInDuration, m_fadeOutDuration, m_fadeColor, {this, &ResultScreen::ChangeState});
+    SingletonHelper::Get<FadeToColor>()->Show(m_fadeInDuration, m_fadeOutDuration, m_fadeColor,
+                                              {this, &ResultScreen::ChangeState});
 }
 
 void ResultScreen::ChangeState() {

@@ -51,7 +51,9 @@ void TitleScreen::OnShow() {
 
 void TitleScreen::ApplyFirstLevelVisibility() {
     for (const Ref<SceneObject> object : m_objectsToHideFirstLevel) {
-        if (object) object->SetActive(!IsFirstLevel() || (showSettingBtnAtFirstLevel && object->Name() == "SettingsBar"));
+        if (object)
+            object->SetActive(!IsFirstLevel() ||
+                              (showSettingBtnAtFirstLevel && object->Name() == "SettingsBar"));
     }
 }
 
@@ -63,7 +65,8 @@ void TitleScreen::Update() {
     } else if (m_timeBeforeInput > 0) {
         m_timeBeforeInput -= Time::Delta();
     }
-    if (m_timeBeforeInput <= 0 && GameState() == NEGameState::LOBBY && InputHelper::IsTouchDownNoUI()) OnInput(true);
+    if (m_timeBeforeInput <= 0 && GameState() == NEGameState::LOBBY && InputHelper::IsTouchDownNoUI())
+        OnInput(true);
 }
 
 void TitleScreen::OnInput(bool callHandlers) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "platform/scene/Event.h"
 #include "platform/scene/SceneObject.h"
 
@@ -26,7 +27,9 @@ public:
     static inline bool showSettingBtnAtFirstLevel = false;
 
     /// A check answers true when it opened a popup, which must call `NextStep` as it closes.
-    void RegisterOnAboutToStartCallback(std::function<bool()> check) { m_onGameAboutToStart.push_back(std::move(check)); }
+    void RegisterOnAboutToStartCallback(std::function<bool()> check) {
+        m_onGameAboutToStart.push_back(std::move(check));
+    }
     void NextStep();
     /// Asks for the launch, with all the checks from the first, or with none.
     void OnInput(bool callHandlers);

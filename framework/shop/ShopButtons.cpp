@@ -18,7 +18,8 @@ namespace kavrel::inline NarvLib {
 namespace {
 
 int CountUnlocked(const UIRandomUnlock::Slots& slots) {
-    return static_cast<int>(std::ranges::count_if(slots, [](Ref<ShopUIItemSlot> slot) { return slot->UnlockedItem; }));
+    return static_cast<int>(
+        std::ranges::count_if(slots, [](Ref<ShopUIItemSlot> slot) { return slot->UnlockedItem; }));
 }
 
 Routine CountIntoWallet(GCurrencyAmount reward) {
@@ -50,9 +51,13 @@ void EnergyButton::Init(int currentAmount, int needed, std::string productId) {
     costText->Owner().SetActive(isEnough);
 }
 
-void EnergyButton::OnButtonClick() { ConsumeEvent(neededAmount, prodectId, this, {this, [this] { onClick(); }}); }
+void EnergyButton::OnButtonClick() {
+    ConsumeEvent(neededAmount, prodectId, this, {this, [this] { onClick(); }});
+}
 
-void EnergyButton::SetButtonInteractable(bool enabled) { Owner().GetComponent<Button>()->interactable = enabled; }
+void EnergyButton::SetButtonInteractable(bool enabled) {
+    Owner().GetComponent<Button>()->interactable = enabled;
+}
 
 void UnlockRandomBottomPanel::Describe(Type<UnlockRandomBottomPanel>& type) {
     type.Field("buyButton", &UnlockRandomBottomPanel::buyButton)
@@ -148,16 +153,20 @@ void RandomUnlockButton::RefreshButton(int newPage) {
     const int owned = GetItemUnlockedAmount(newPage);
     const int steps = owned * (owned + 1) / 2;
     m_cost = page.RandomItemCost;
-    m_cost.Amount = std::trunc(m_cost.Amount) + static_cast<float>(std::max(page.RandomItemPriceIncrement, 0)) * steps;
+    m_cost.Amount =
+        std::trunc(m_cost.Amount) + static_cast<float>(std::max(page.RandomItemPriceIncrement, 0)) * steps;
 
     ColorCost();
     ShowAmount(m_cost);
     Punch(0.2f);
-    if (newPage < std::ssize(m_buttonColorForPage)) m_buttonForeground->SetSprite(m_buttonColorForPage[newPage]);
+    if (newPage < std::ssize(m_buttonColorForPage))
+        m_buttonForeground->SetSprite(m_buttonColorForPage[newPage]);
     m_labelText->SetText(I18n::GetString("ui_shop_button_random_" + page.PageName));
 }
 
-void RandomUnlockButton::ColorCost() { m_costText->SetColor(PlayerInventory().CanAfford(m_cost) ? kWhite : m_cantAffordColor); }
+void RandomUnlockButton::ColorCost() {
+    m_costText->SetColor(PlayerInventory().CanAfford(m_cost) ? kWhite : m_cantAffordColor);
+}
 
 void RandomUnlockButton::OnWalletUpdated(Ref<GCurrency> currency, float, float) {
     if (!m_shopUIManager->UIView().IsHidden() && currency == m_cost.Currency) ColorCost();
@@ -188,7 +197,8 @@ void RandomUnlockButton::StartUnlock(bool isFree) {
     if (energyButton && (isFree || LockedSlotCount() == 1)) energyButton->SetButtonInteractable(false);
     m_shopUIManager->LockControls = true;
     const UIRandomUnlock::Callback onPicked(this, &RandomUnlockButton::OnItemPicked);
-    std::make_shared<UIRandomUnlock>(m_shopUIManager->CurrentPage().GetItemSlots(), onPicked)->PickRandomItem();
+    std::make_shared<UIRandomUnlock>(m_shopUIManager->CurrentPage().GetItemSlots(), onPicked)
+        ->PickRandomItem();
     Haptics::Play(HapticType::Selection);
 }
 
@@ -203,7 +213,8 @@ void RandomUnlockButton::OnItemPicked(Ref<GItem> item, Ref<ShopUIItemSlot> slot)
     m_shopUIManager->RefreshUsed();
 
     OnItemPickEvent(item);
-    if (const auto skin = item.As<SkinItem>(); skin && skin->m_goldenVariant) UiEvents::Send("ShowGoldScreen");
+    if (const auto skin = item.As<SkinItem>(); skin && skin->m_goldenVariant)
+        UiEvents::Send("ShowGoldScreen");
     StartWaitingUnlock();
 }
 
@@ -233,7 +244,8 @@ void ShopUIAdButton::OnClick() {
 
 // The count runs on the core, because turning the page may deactivate this button before it is over.
 void ShopUIAdButton::GiveAdReward() {
-    SingletonHelper::Get<NGameplayCore>()->StartRoutine(CountIntoWallet(m_shopUIManager->m_shopSettings->AdReward));
+    SingletonHelper::Get<NGameplayCore>()->StartRoutine(
+        CountIntoWallet(m_shopUIManager->m_shopSettings->AdReward));
 }
 
 }  // namespace kavrel::inline NarvLib

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "framework/economy/GItem.h"
 #include "platform/scene/DataEvent.h"
 #include "platform/tween/Tween.h"
@@ -55,7 +56,8 @@ public:
     using Slots = std::vector<Ref<ShopUIItemSlot>>;
     using Callback = Delegate<Ref<GItem>, Ref<ShopUIItemSlot>>;
 
-    UIRandomUnlock(Slots slots, Callback onPicked) : m_shopItemSlots(std::move(slots)), m_onPickedCallback(std::move(onPicked)) {}
+    UIRandomUnlock(Slots slots, Callback onPicked)
+        : m_shopItemSlots(std::move(slots)), m_onPickedCallback(std::move(onPicked)) {}
 
     int GetUnlockedAmount() const;
     bool CanBeUsed() const { return GetUnlockedAmount() < std::ssize(m_shopItemSlots); }

@@ -56,7 +56,8 @@ void ShopUIItemSlot::OnShow(bool instantAction) {
     if (m_animate) {
         const float delay = (instantAction ? 0 : 0.4f) + 0.1f * m_animationOrder;
         m_lastScaleTweener.Kill();
-        m_lastScaleTweener = Tween::Scale(Owner(), 1, 0.2f).From(kZero).SetEase(Ease::OutBack).SetDelay(delay);
+        m_lastScaleTweener =
+            Tween::Scale(Owner(), 1, 0.2f).From(kZero).SetEase(Ease::OutBack).SetDelay(delay);
     }
     RefreshSlot();
 }
@@ -72,7 +73,9 @@ void ShopUIItemSlot::OnClick() {
 }
 
 void ShopUIItemSlot::Flash() {
-    Tween::Sequence(this).Append(Tween::Fade(m_highlightImage, 1, 0.2f)).Append(Tween::Fade(m_highlightImage, 0, 0.2f));
+    Tween::Sequence(this)
+        .Append(Tween::Fade(m_highlightImage, 1, 0.2f))
+        .Append(Tween::Fade(m_highlightImage, 0, 0.2f));
     OnFlash();
 }
 
@@ -87,7 +90,8 @@ void ShopUIItemSlot3D::Describe(Type<ShopUIItemSlot3D>& type) {
 void ShopUIItemSlot3D::OnItemSet(Ref<GItem> item) {
     constexpr Vector3 kOutOfSight(20000);
     if (!m_shopUIManager->Icon3DRenderer || !item->PreviewObject) return;
-    m_previewObject = Instantiate(item->PreviewObject, {.position = kOutOfSight, .rotation = Euler(item->PreviewStartRotation)});
+    m_previewObject = Instantiate(item->PreviewObject,
+                                  {.position = kOutOfSight, .rotation = Euler(item->PreviewStartRotation)});
     m_shopUIManager->Icon3DRenderer->InitObject(m_previewObject, true);
     m_renderTexture = Assets::Copy(m_renderTexturePrefab);
     m_iconImage->SetTexture(m_renderTexture);
@@ -106,19 +110,21 @@ void ShopUIItemSlot3D::RefreshSlot() {
 }
 
 void ShopUIItemSlot3D::LateUpdate() {
-    if (m_renderTexture && !m_shopUIManager->UIView().IsHidden() && m_page == &m_shopUIManager->CurrentPage()) Render();
+    if (m_renderTexture && !m_shopUIManager->UIView().IsHidden() && m_page == &m_shopUIManager->CurrentPage())
+        Render();
 }
 
 void ShopUIItemSlot3D::Render() {
-    if (!m_renderTexture || !m_shopUIManager->Icon3DRenderer || (m_rotationSpeed == 0 && m_isRendered)) return;
-    m_shopUIManager->Icon3DRenderer->Render(m_previewObject, m_renderTexture, Item->PreviewLocalOffset, Item->PreviewRotateAxis,
-                                            m_rotationSpeed, Item->PreviewCameraDistance, Item->LightIntensity);
+    if (!m_renderTexture || !m_shopUIManager->Icon3DRenderer || (m_rotationSpeed == 0 && m_isRendered))
+        return;
+    m_shopUIManager->Icon3DRenderer->Render(m_previewObject, m_renderTexture, Item->PreviewLocalOffset,
+                                            Item->PreviewRotateAxis, m_rotationSpeed,
+                                            Item->PreviewCameraDistance, Item->LightIntensity);
     m_isRendered = true;
 }
 
 void ShopUIItemSlotSprite::Describe(Type<ShopUIItemSlotSprite>& type) {
-    type.Base<ShopUIItemSlot>()
-        .Field("m_iconImage", &ShopUIItemSlotSprite::m_iconImage);
+    type.Base<ShopUIItemSlot>().Field("m_iconImage", &ShopUIItemSlotSprite::m_iconImage);
 }
 
 void ShopUIItemSlotSprite::OnItemSet(Ref<GItem> item) { m_iconImage->SetSprite(item->Icon); }

@@ -34,8 +34,11 @@ constexpr float LegendaryShootFrequency = 0.08f;
 
 std::string FireRateDescription(int page) {
     if (page == 0) return {};
-    const float frequency = page == 1 ? EpicShootFrequency : page == 2 ? LegendaryShootFrequency : CommonShootFrequency;
-    return Format("射速提升{0}%", RoundToInt((CommonShootFrequency - frequency) / CommonShootFrequency * 100));
+    const float frequency = page == 1   ? EpicShootFrequency
+                            : page == 2 ? LegendaryShootFrequency
+                                        : CommonShootFrequency;
+    return Format("射速提升{0}%",
+                  RoundToInt((CommonShootFrequency - frequency) / CommonShootFrequency * 100));
 }
 
 }  // namespace
@@ -72,7 +75,8 @@ void ShopPageGridPanel::Init(const ShopPage& shopPage, bool showDesc, const std:
 
     const int count = static_cast<int>(shopPage.Items.size());
     const int columns = std::max(CeilToInt(std::sqrt(count)), 1);
-    const float room = RectTransform::Of(*Owner().Parent()).Size().x / columns - m_gridLayout->Spacing().x * (columns - 1);
+    const float room =
+        RectTransform::Of(*Owner().Parent()).Size().x / columns - m_gridLayout->Spacing().x * (columns - 1);
     m_gridLayout->SetCellSize(Vector2(std::min<float>(room, m_maxCellSize)));
     m_gridLayout->SetColumns(columns);
     for (int i = 0; i < count; ++i) {
@@ -114,7 +118,8 @@ void ShopUIManager::Start() {
     UIView().onShowStarted.Add(this, &ShopUIManager::OnShow);
     ComponentExt::InvokeNextFrame(this, {this, &ShopUIManager::Build});
     // Once everything has settled, the layout must leave the strip to the finger.
-    if (m_verticalLayoutGroup) ComponentExt::InvokeAfter(this, 3, [this] { m_verticalLayoutGroup->SetEnabled(false); });
+    if (m_verticalLayoutGroup)
+        ComponentExt::InvokeAfter(this, 3, [this] { m_verticalLayoutGroup->SetEnabled(false); });
 }
 
 void ShopUIManager::OnDestroy() {
@@ -140,7 +145,8 @@ void ShopUIManager::Build() {
 void ShopUIManager::SetUpPreview() {
     Icon3DRenderer = SingletonHelper::Get<UI3DCamera>();
     if (!Icon3DRenderer && m_shopSettings->Icon3DRendererPrefab) {
-        Icon3DRenderer = Instantiate(m_shopSettings->Icon3DRendererPrefab, {.position = kZero, .rotation = kNoRotation});
+        Icon3DRenderer =
+            Instantiate(m_shopSettings->Icon3DRendererPrefab, {.position = kZero, .rotation = kNoRotation});
     }
     m_globalPreviewRenderTexture = Assets::Copy(m_previewRenderTexturePrefab);
     m_globalPreview->SetTexture(m_globalPreviewRenderTexture);
@@ -150,7 +156,8 @@ void ShopUIManager::CreatePages() {
     const bool sellsGuns = m_shopType == ShopType::GUN;
     CurrentPageIndex = m_shopSettings->StartPage;
     for (int i = 0; i < std::ssize(m_shopSettings->ShopPage); ++i) {
-        const Ref<UIShopPage> page = Instantiate(PageSettings(i).PagePrefab, {.parent = m_shopPanelTransform});
+        const Ref<UIShopPage> page =
+            Instantiate(PageSettings(i).PagePrefab, {.parent = m_shopPanelTransform});
         RectTransform& rect = RectTransform::Of(page->Owner());
         rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2(m_screenWidth * i, 0));
         page->Init(PageSettings(i), sellsGuns, sellsGuns ? FireRateDescription(i) : "");
@@ -163,7 +170,8 @@ void ShopUIManager::CreatePages() {
 void ShopUIManager::CreateBottomPanels() {
     for (const ShopPage& page : m_shopSettings->ShopPage) {
         if (!page.BottomPrefab || m_bottomPrefabInstances.contains(page.BottomPrefab)) continue;
-        const Ref<UnlockRandomBottomPanel> panel = Instantiate(page.BottomPrefab, {.parent = m_bottomPanelContainer});
+        const Ref<UnlockRandomBottomPanel> panel =
+            Instantiate(page.BottomPrefab, {.parent = m_bottomPanelContainer});
         panel->Owner().SetActive(false);
         m_bottomPrefabInstances[page.BottomPrefab] = panel;
     }
@@ -174,7 +182,8 @@ void ShopUIManager::FitStripToPages() {
     const Ref<LayoutElement> strip = m_shopPanelTransform->GetComponent<LayoutElement>();
     if (!strip || !m_layoutContainer) return;
     float height = 0;
-    for (SceneObject* page : m_shopPanelTransform->Children()) height = std::max(height, RectTransform::Of(*page).Size().y);
+    for (SceneObject* page : m_shopPanelTransform->Children())
+        height = std::max(height, RectTransform::Of(*page).Size().y);
     strip->SetMinSize({strip->MinSize().x, height});
     m_layoutContainer->Arrange();
 }
@@ -200,7 +209,8 @@ void ShopUIManager::GoToPage(int pageNumber) {
     if (pageNumber < 0 || pageNumber >= PageAmount || IsDragging() || (LockControls && changes)) return;
 
     m_lastMoveRoutine.Kill();
-    m_lastMoveRoutine = Tween::LocalPosition(m_shopPanelTransform, Axis::X, GetPositionForPage(pageNumber), kMoveSeconds);
+    m_lastMoveRoutine =
+        Tween::LocalPosition(m_shopPanelTransform, Axis::X, GetPositionForPage(pageNumber), kMoveSeconds);
     if (changes) OnPageChanged(pageNumber, CurrentPageIndex);
     if (GetBottomPanelForPage(pageNumber) != GetBottomPanelForPage(CurrentPageIndex)) {
         HideBottomPanel(CurrentPageIndex);
@@ -234,7 +244,8 @@ void ShopUIManager::FollowDrag() {
     if (m_horizontalScrollLocked) return;
     const float unitsPerPixel = RectTransform::Of(Owner()).Size().x / Screen::Size().x;
     Vector3 position = m_shopPanelTransform->LocalPosition();
-    position.x = Clamp(GetPositionForPage(CurrentPageIndex) + unitsPerPixel * pixels.x, GetPositionForPage(PageAmount - 1), 0);
+    position.x = Clamp(GetPositionForPage(CurrentPageIndex) + unitsPerPixel * pixels.x,
+                       GetPositionForPage(PageAmount - 1), 0);
     m_shopPanelTransform->SetLocalPosition(position);
 }
 
@@ -247,14 +258,16 @@ bool ShopUIManager::EndDrag() {
 
 void ShopUIManager::LateUpdate() {
     if (UIView().IsHidden() || !Icon3DRenderer || PageAmount == 0) return;
-    const Ref<SkinItem> skin = MainSaveData().EquippedSkin.GetCurrentSkin(PageSettings(CurrentPageIndex).SkinCategory);
+    const Ref<SkinItem> skin =
+        MainSaveData().EquippedSkin.GetCurrentSkin(PageSettings(CurrentPageIndex).SkinCategory);
     if (!skin) return;
     if (skin != m_previouslyEquippedItem) ReplacePreview(skin);
 
     if (m_rotationSpeed == 0) m_globalPreviewObject->SetLocalRotation(Euler(skin->PreviewStartRotation));
     const Vector3 offset = skin->PreviewLocalOffset * Vector3(m_alignOnX ? 0 : 1, 1, 1);
-    Icon3DRenderer->Render(m_globalPreviewObject, m_globalPreviewRenderTexture, offset, skin->PreviewRotateAxis,
-                           m_rotationSpeed, skin->PreviewCameraDistance, skin->LightIntensity);
+    Icon3DRenderer->Render(m_globalPreviewObject, m_globalPreviewRenderTexture, offset,
+                           skin->PreviewRotateAxis, m_rotationSpeed, skin->PreviewCameraDistance,
+                           skin->LightIntensity);
 }
 
 void ShopUIManager::ReplacePreview(Ref<SkinItem> skin) {
@@ -279,7 +292,8 @@ Ref<SkinItem> ShopUIManager::GetRealSkin(Ref<SkinItem> item) const {
     if (item->m_goldenVariant || item->Category() != SkinCategory::GUN) return item;
     for (const ShopPage& page : m_shopSettings->ShopPage) {
         for (const Ref<GItem> listed : page.Items) {
-            if (const Ref<SkinItem> skin = listed.As<SkinItem>(); skin && skin->m_goldenVariant == item) return skin;
+            if (const Ref<SkinItem> skin = listed.As<SkinItem>(); skin && skin->m_goldenVariant == item)
+                return skin;
         }
     }
     return {};

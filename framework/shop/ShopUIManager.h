@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+
 #include "framework/shop/ShopSettings.h"
 #include "platform/ui/UiView.h"
 
@@ -40,7 +41,8 @@ private:
     std::vector<Ref<ShopUIItemSlot>> m_itemSlots;
 };
 
-/// On a shop's view. In the frame after its start it builds the pages, side by side on a strip that is swiped.
+/// On a shop's view. In the frame after its start it builds the pages, side by side on a strip that is
+/// swiped.
 class ShopUIManager final : public Component {
 public:
     static void Describe(Type<ShopUIManager>& type);

@@ -32,12 +32,13 @@ void UI3DCamera::InitObject(Ref<SceneObject> go, bool disableComponents) const {
     }
 }
 
-void UI3DCamera::Render(Ref<SceneObject> obj, Ref<RenderTexture> renderTexture, Vector3 localOffset, Vector3 rotateAxis,
-                        float rotationSpeed, float distance, float lightIntensity) {
+void UI3DCamera::Render(Ref<SceneObject> obj, Ref<RenderTexture> renderTexture, Vector3 localOffset,
+                        Vector3 rotateAxis, float rotationSpeed, float distance, float lightIntensity) {
     m_light->intensity = lightIntensity;
     obj->SetActive(true);
     obj->SetLocalPosition(localOffset + kForward * distance);
-    obj->SetRotation(glm::normalize(Euler(rotateAxis * (Time::RealDelta() * rotationSpeed)) * obj->Rotation()));
+    obj->SetRotation(
+        glm::normalize(Euler(rotateAxis * (Time::RealDelta() * rotationSpeed)) * obj->Rotation()));
 
     bool& invertCulling = World::Get<Rendering>().invertCulling;
     const bool wasInverted = std::exchange(invertCulling, false);

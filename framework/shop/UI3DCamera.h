@@ -19,8 +19,8 @@ public:
     /// Puts a model on this camera's layer and deactivates it: it is active only while `Render` looks at it.
     void InitObject(Ref<SceneObject> go, bool disableComponents) const;
     /// Turns the model on by one frame's worth of degrees, in real time. A mirrored level does not affect it.
-    void Render(Ref<SceneObject> obj, Ref<RenderTexture> renderTexture, Vector3 localOffset, Vector3 rotateAxis,
-                float rotationSpeed, float distance, float lightIntensity);
+    void Render(Ref<SceneObject> obj, Ref<RenderTexture> renderTexture, Vector3 localOffset,
+                Vector3 rotateAxis, float rotationSpeed, float distance, float lightIntensity);
     static void SetLayerRecursively(Ref<SceneObject> obj, int newLayer);
 
 private:

@@ -7,15 +7,13 @@
 namespace kavrel::inline NarvLib {
 
 void SkinMaterialApplier::Describe(Type<SkinMaterialApplier>& type) {
-    type.Base<SkinApplier>()
-        .Field("m_renderer", &SkinMaterialApplier::m_renderer);
+    type.Base<SkinApplier>().Field("m_renderer", &SkinMaterialApplier::m_renderer);
 }
 
 void SkinMaterialApplier::OnSkinUpdate(Ref<SkinItem> skin) { m_renderer->material = skin->Material; }
 
 void SkinUISpriteApplier::Describe(Type<SkinUISpriteApplier>& type) {
-    type.Base<SkinApplier>()
-        .Field("m_image", &SkinUISpriteApplier::m_image);
+    type.Base<SkinApplier>().Field("m_image", &SkinUISpriteApplier::m_image);
 }
 
 void SkinUISpriteApplier::OnSkinUpdate(Ref<SkinItem> skin) {

@@ -34,7 +34,8 @@ void SkinInventory::EquipSkin(SkinCategory category, Ref<SkinItem> skin) {
 }
 
 bool SkinInventory::HasSkinEquipped(Ref<GItem> item) const {
-    return item && std::ranges::any_of(m_equippedSkins, [&](const auto& entry) { return entry.second.Get() == item.Get(); });
+    return item && std::ranges::any_of(m_equippedSkins,
+                                       [&](const auto& entry) { return entry.second.Get() == item.Get(); });
 }
 
 Json SkinInventory::Save() const { return ToJson(m_equippedSkins); }
@@ -46,6 +47,8 @@ void SkinInventory::Load(const Json& saved) {
     }
 }
 
-void SkinSettings::Describe(Type<SkinSettings>& type) { type.Field("DefaultSkins", &SkinSettings::DefaultSkins); }
+void SkinSettings::Describe(Type<SkinSettings>& type) {
+    type.Field("DefaultSkins", &SkinSettings::DefaultSkins);
+}
 
 }  // namespace kavrel::inline NarvLib

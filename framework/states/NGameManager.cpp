@@ -1,11 +1,11 @@
 #include "framework/states/NGameManager.h"
 
 #include "framework/time/ComponentExt.h"
+#include "platform/base/Format.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Type.h"
-#include "platform/base/Format.h"
-#include "platform/ui/gui/Gui.h"
 #include "platform/ui/UiEvents.h"
+#include "platform/ui/gui/Gui.h"
 
 namespace kavrel::inline NarvLib {
 
@@ -52,7 +52,8 @@ void NGameManager::SendUiEvents(const NGameStateDefinition& left, const NGameSta
 }
 
 void NGameManager::DrawDebugGui() {
-    if (StateDefinition().DisplayStateTimer) Gui::Label({50, 0, 200, 30}, Format("Timer: {0:F2}s", At(m_state).time));
+    if (StateDefinition().DisplayStateTimer)
+        Gui::Label({50, 0, 200, 30}, Format("Timer: {0:F2}s", At(m_state).time));
 }
 
 void NGameManager::Update() {

@@ -9,7 +9,8 @@ namespace kavrel::inline NarvLib {
 
 void TranslateTMP::Describe(Type<TranslateTMP>& type) {
     type.Field("m_text", &TranslateTMP::m_text)
-        .Setter<std::string>("key", [](TranslateTMP& self, const std::string& key) { self.SetText(GetI18nKey(key)); });
+        .Setter<std::string>(
+            "key", [](TranslateTMP& self, const std::string& key) { self.SetText(GetI18nKey(key)); });
 }
 
 std::string TranslateTMP::GetI18nKey(std::string_view key) { return "<i18n=\"" + std::string(key) + "\">"; }
@@ -27,7 +28,8 @@ void TranslateTMP::SetText(std::string text) {
 void TranslateTMP::Refresh() {
     static const Pattern kTag(R"re(<i18n="(\w+)">)re");
     if (!textComponent) return;
-    textComponent->SetText(kTag.Replace(m_text, [](const Pattern::Match& tag) { return I18n::GetString(tag[1]); }));
+    textComponent->SetText(
+        kTag.Replace(m_text, [](const Pattern::Match& tag) { return I18n::GetString(tag[1]); }));
 }
 
 }  // namespace kavrel::inline NarvLib

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "platform/scene/Component.h"
 
 namespace kavrel {
@@ -9,8 +10,8 @@ class Text;
 
 namespace kavrel::inline NarvLib {
 
-/// Fills the text beside it from a source in which each <i18n="key"> stands for that key's translation. In data,
-/// "key" is short for a source that is one such tag.
+/// Fills the text beside it from a source in which each <i18n="key"> stands for that key's translation. In
+/// data, "key" is short for a source that is one such tag.
 class TranslateTMP final : public Component {
 public:
     static void Describe(Type<TranslateTMP>& type);

@@ -20,7 +20,8 @@ void PropertyThemeHandler::OnThemeUpdate(Theme& theme) {
     const NameId name(m_propertyName);
     if (const Color* color = field->In<Color>(theme)) Target().SetColor(name, *color);
     if (const float* number = field->In<float>(theme)) Target().SetFloat(name, *number);
-    if (const auto* texture = field->In<Ref<Texture>>(theme); texture && *texture) Target().SetTexture(name, *texture);
+    if (const auto* texture = field->In<Ref<Texture>>(theme); texture && *texture)
+        Target().SetTexture(name, *texture);
 }
 
 void MaterialPropertyThemeHandler::Describe(Type<MaterialPropertyThemeHandler>& type) {
@@ -29,7 +30,9 @@ void MaterialPropertyThemeHandler::Describe(Type<MaterialPropertyThemeHandler>& 
         .Field("m_copyMaterial", &MaterialPropertyThemeHandler::m_copyMaterial);
 }
 
-ShaderValues& MaterialPropertyThemeHandler::Target() { return m_copyMaterial ? m_renderer->OwnMaterial() : *m_renderer->material; }
+ShaderValues& MaterialPropertyThemeHandler::Target() {
+    return m_copyMaterial ? m_renderer->OwnMaterial() : *m_renderer->material;
+}
 
 void UIMaterialPropertyThemeHandler::Describe(Type<UIMaterialPropertyThemeHandler>& type) {
     type.Base<PropertyThemeHandler>()
@@ -88,12 +91,12 @@ void UISpriteThemeHandler::OnThemeUpdate(Theme& theme) {
 }
 
 void SkyBoxThemeChanger::Describe(Type<SkyBoxThemeChanger>& type) {
-    type.Base<ThemeHandler>()
-        .Field("m_material", &SkyBoxThemeChanger::m_material);
+    type.Base<ThemeHandler>().Field("m_material", &SkyBoxThemeChanger::m_material);
 }
 
 void SkyBoxThemeChanger::OnThemeUpdate(Theme& theme) {
-    if (const auto value = m_material.GetValue<Ref<Material>>(theme)) World::Get<Rendering>().atmosphere.sky = *value;
+    if (const auto value = m_material.GetValue<Ref<Material>>(theme))
+        World::Get<Rendering>().atmosphere.sky = *value;
 }
 
 }  // namespace kavrel::inline NarvLib

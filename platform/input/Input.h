@@ -36,6 +36,8 @@ enum class Key {
     Control,
     A,
     C,
+    D,
+    M,
     V,
     X,
     Z

@@ -283,10 +283,10 @@ bool Gui::Toggle(bool& value, std::string_view text) {
     return pressed;
 }
 
-bool Gui::TextField(std::string& text, GuiSize size, std::string_view allowed) {
+static bool EditText(std::string& text, GuiSize size, std::string_view allowed, bool masked) {
     constexpr size_t kRoomToType = 256;
     const Rect place = Reserve(size);
-    const Widget widget(place, text);
+    const Widget widget(place, masked ? "password" : text.c_str());
     GuiFrame& frame = GuiFrame::Open();
     frame.backend->Learn(text);
     std::string typed = text + std::string(kRoomToType, '\0');
@@ -297,13 +297,19 @@ bool Gui::TextField(std::string& text, GuiSize size, std::string_view allowed) {
     ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, Pixels(kRounding));
     ImGui::PushStyleColor(ImGuiCol_FrameBg, Im(Tinted(frame.style.field)));
     ImGui::SetNextItemWidth(place.width);
-    const bool changed = ImGui::InputText("", typed.data(), typed.size(),
-                                          ImGuiInputTextFlags_CallbackCharFilter, FilterCharacter, &allowed);
+    const int flags = ImGuiInputTextFlags_CallbackCharFilter | (masked ? ImGuiInputTextFlags_Password : 0);
+    const bool changed = ImGui::InputText("", typed.data(), typed.size(), flags, FilterCharacter, &allowed);
     ImGui::PopStyleColor();
     ImGui::PopStyleVar(2);
     if (changed) text = typed.c_str();
     return changed;
 }
+
+bool Gui::TextField(std::string& text, GuiSize size, std::string_view allowed) {
+    return EditText(text, size, allowed, false);
+}
+
+bool Gui::PasswordField(std::string& text) { return EditText(text, {}, {}, true); }
 
 bool Gui::Slider(float& value, float min, float max, std::span<const Color> track) {
     const Rect place = Reserve({0, 15});

@@ -91,6 +91,8 @@ public:
     /// While it has the keyboard, the field shows what was typed whatever `text` becomes.
     /// When `allowed` is given, other characters cannot be typed.
     static bool TextField(std::string& text, GuiSize size = {}, std::string_view allowed = {});
+    /// Shows stars. `Locate` knows it as "password".
+    static bool PasswordField(std::string& text);
     /// `track` colours the groove from left to right.
     static bool Slider(float& value, float min, float max, std::span<const Color> track = {});
 
