@@ -269,7 +269,7 @@ void ParticleSystem::Submit(DrawList& list) {
     Mesh& shown = mode == Mode::Mesh && mesh ? *mesh : World::Get<Rendering>().Quad();
     const InstanceValues shared = block.Over(material->Instanced());
     for (const Particle& particle : m_particles) {
-        const float age = 1 - InverseLerp(0, particle.startLifetime, particle.remainingLifetime);
+        const float age = particle.Age();
         const Color color = shared.color * particle.color * colorOverLife.Evaluate(age);
         list.Add(shown, *material, MatrixOf(particle, sizeOverLife.Evaluate(age), list.GetView()),
                  {color, shared.numbers});

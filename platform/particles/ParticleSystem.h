@@ -17,6 +17,9 @@ struct Particle {
     float remainingLifetime = 1e9f;
     /// Above 1 when it is emitted, which leaves 0 and 1 as marks.
     uint32_t randomSeed = 0;
+
+    /// From 0 at birth to 1 at death.
+    float Age() const { return 1 - InverseLerp(0, startLifetime, remainingLifetime); }
 };
 
 /// Emits, moves and draws particles. It costs nothing while it has none and makes none. A pair of numbers is
@@ -43,8 +46,6 @@ public:
     void Clear(Children children = Children::Too);
     /// From `Play` until `Stop`, or until its last particle has died.
     bool IsPlaying() const { return m_emitting || (!m_stopped && !m_particles.empty()); }
-    /// Moves the emitter's clock. Bursts from that time on are still to come.
-    void SetTime(float seconds) { m_time = seconds + delay; }
 
     void Emit(int count);
     /// One particle at this point of the system's space, with these Euler angles.
