@@ -1,6 +1,7 @@
 #include "platform/render/BlobShadow.h"
 
 #include "platform/assets/Assets.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Rendering.h"
 
 namespace kavrel {
@@ -10,6 +11,8 @@ namespace {
 constexpr float kReach = 3;
 /// Keeps the disc clear of the ground, and of the trim that lies on it.
 constexpr float kLift = 0.04f;
+/// A crowd cannot afford a ray each in every frame, so the ground found last serves for this far.
+constexpr float kRecastDistance = 0.5f;
 
 }  // namespace
 
@@ -33,11 +36,27 @@ Bounds BlobShadow::WorldBounds() const {
     return {Caster() - kUp * (kReach / 2), {across, kReach + across, across}};
 }
 
+void BlobShadow::FindGround(Vector3 caster) {
+    if (m_castFrom && Distance(caster, *m_castFrom) < kRecastDistance) return;
+    m_castFrom = caster;
+    m_floor.reset();
+    const std::optional<RayHit> hit =
+        Physics::Raycast({caster + kUp * kRecastDistance, -kUp}, 2 * kReach, m_ground);
+    if (hit && hit->normal.y > 0.5f) m_floor = Plane{hit->normal, -Dot(hit->normal, hit->point)};
+}
+
 void BlobShadow::Submit(DrawList& list) {
-    const float across = 2 * m_radius * std::abs(Owner().WorldScale().x);
-    list.Add(World::Get<Rendering>().Quad(), *material,
-             PoseMatrix(Caster() + kUp * kLift, Euler(90, 0, 0), Vector3(across)),
-             block.Over(material->Instanced()));
+    const Vector3 caster = Caster();
+    FindGround(caster);
+    if (!m_floor) return;
+    const float height = m_floor->DistanceTo(caster) / m_floor->normal.y;
+    InstanceValues values = block.Over(material->Instanced());
+    values.color.a *= InverseLerp(kReach, 0, height);
+
+    const Vector3 across(2 * m_radius * std::abs(Owner().WorldScale().x));
+    const Matrix4 pose =
+        PoseMatrix(caster + kUp * (kLift - height), FromToRotation(-kForward, m_floor->normal), across);
+    list.Add(World::Get<Rendering>().Quad(), *material, pose, values);
 }
 
 }  // namespace kavrel

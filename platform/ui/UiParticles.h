@@ -6,8 +6,8 @@ namespace kavrel {
 
 class ParticleSystem;
 
-/// Shows the particle system beside it on a canvas: the graphic is repeated once for each particle, whose size
-/// is then a factor.
+/// Shows the particle system beside it on a canvas: the graphic is repeated once for each particle, whose
+/// size is then a factor.
 class UiParticles final : public MeshEffect {
 public:
     void ModifyMesh(UiMesh& mesh) override;

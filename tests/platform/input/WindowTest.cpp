@@ -1,8 +1,7 @@
-#include "platform/input/Window.h"
-
 #include <csignal>
 
 #include "platform/input/Screen.h"
+#include "platform/input/Window.h"
 #include "tests/support/WorldTest.h"
 
 namespace kavrel {
@@ -13,7 +12,9 @@ struct Visitor : Component {
     static void Describe(Type<Visitor>& type) { type.Method("OnClick", &Visitor::OnClick); }
 
     void Start() override {
-        EXPECT_EQ(std::system("xdotool search --sync --name '^Kavrel test$' mousemove --window %1 135 440 click 1"), 0);
+        EXPECT_EQ(
+            std::system("xdotool search --sync --name '^Kavrel test$' mousemove --window %1 135 440 click 1"),
+            0);
     }
     void OnClick() {
         heard += "click ";
