@@ -1,6 +1,7 @@
 #include "gameplay/effects/LoadAniTexture.h"
 #include "gameplay/effects/PawnEffects.h"
 #include "gameplay/effects/PawnLooks.h"
+#include "gameplay/effects/RewardEffects.h"
 #include "gameplay/guns/Beams.h"
 #include "gameplay/guns/Gun.h"
 #include "gameplay/guns/InputController.h"
@@ -20,7 +21,7 @@ void AddGunTypes(TypeRegistry& types) {
     types.Add<RaycastLogic, BalloonLogic, LaserLogic, FireLogic, Skarv_Laser, Skarv_Laser2>();
     types.Add<CrossHairManager, SniperCrosshair, ReticleSkin, PlusOneFXManager, PlusOneFX, HeadShotFX>();
     types.Add<HealthBarUI, UIEscapedSurvivor, IndicatorArrow, IndicatorArrowHider>();
-    types.Add<FireFX, Balloon, LoadAniTexture, MaterialABTest, SkinnedMeshUpdater>();
+    types.Add<FireFX, Balloon, DolarFX, WinParticles, LoadAniTexture, MaterialABTest, SkinnedMeshUpdater>();
 }
 
 }  // namespace kavrel
