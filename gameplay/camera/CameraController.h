@@ -21,6 +21,8 @@ public:
 
     Ref<Camera> GetCamera() const { return m_camera; }
     Ref<SceneObject> Helicopter() const { return m_helicopter; }
+    /// What the rig is waiting for, if anything.
+    Ref<Interactible> CurrentBlocker() const { return m_currentBlocker; }
 
     void SetSplineToFollow(Ref<Spline> spline);
     void SetSpeed(float speed);

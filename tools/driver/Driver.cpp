@@ -48,6 +48,7 @@ Driver::Driver(DriverOptions options)
       m_earlierErrors(Log::ErrorCount()) {
     AddCoreCommands(m_commands);
     AddFrameworkCommands(m_commands);
+    AddGameplayCommands(m_commands);
     AddScreenCommands(m_commands);
     AddTuningCommands(m_commands);
     AddUiCommands(m_commands);

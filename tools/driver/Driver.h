@@ -87,9 +87,12 @@ Json Status(const Driver& driver);
 // Each topic's commands, from the file of that name.
 void AddCoreCommands(Driver::Commands& commands);
 void AddFrameworkCommands(Driver::Commands& commands);
+void AddGameplayCommands(Driver::Commands& commands);
 
 /// The state, the level and the money. Before the main scene, the last two are null.
 void AddFrameworkStatus(Json& status);
+/// The crowd's counters and its hash.
+void AddGameplayStatus(Json& status);
 /// Changes the save file before the launch, so that everything wakes to that level.
 void SetSavedLevel(int number);
 void AddScreenCommands(Driver::Commands& commands);

@@ -22,6 +22,7 @@ Json ViewNames() {
 Json Status(const Driver& driver) {
     Json status;
     AddFrameworkStatus(status);
+    AddGameplayStatus(status);
     status["timeScale"] = Time::Scale();
     status["views"] = ViewNames();
     status["objects"] = CountObjects();

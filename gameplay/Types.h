@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavrel {
+
+class TypeRegistry;
+
+void AddGameplayTypes(TypeRegistry& types);
+
+}  // namespace kavrel

@@ -1,0 +1,125 @@
+#include <bit>
+
+#include "framework/states/NGameManager.h"
+#include "gameplay/crowd/CrowdManager.h"
+#include "gameplay/pawns/Pawn.h"
+#include "platform/input/Screen.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Ui.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/Marksman.h"
+
+namespace kavrel {
+namespace {
+
+using Printed = std::optional<Json>;
+
+constexpr float kLongestLevel = 180;
+constexpr float kLongestWayToLobby = 90;
+constexpr float kSecondsBetweenTaps = 0.35f;
+/// Looks in a row at which nothing asked for an answer.
+constexpr int kLooksAtRest = 3;
+/// The buttons that lead on without taking an offer, the most modest first.
+constexpr std::string_view kWaysOn[] = {"NoThanks", "Cancel", "Close", "Continue", "Retry"};
+
+NEGameState State() { return SingletonHelper::IsSingletonSet<NGameManager>() ? GameState() : NEGameState::LOADING; }
+
+Vector2 FreeSpace() { return Screen::Size() * Vector2(0.5f, 0.55f); }
+
+/// Answers whatever is asking for it, as one who wants nothing would. False when nothing is.
+bool Decline(Driver& driver) {
+    const auto controls = Ui::ReachableControls();
+    for (const std::string_view name : kWaysOn) {
+        const auto found = std::ranges::find(controls, name, [](Ref<Control> control) { return control->Name(); });
+        if (found == controls.end()) continue;
+        TapAt(driver, Ui::MiddleOf(**found));
+        return true;
+    }
+    const bool waitsForATap = Time::Scale() == 0 || State() == NEGameState::GAMEOVER;
+    if (waitsForATap) TapAt(driver, FreeSpace());
+    return waitsForATap;
+}
+
+/// Calls `act` a few times a second until it gives true.
+void Persist(Driver& driver, std::string_view goal, const std::function<bool()>& act) {
+    for (int tries = ToInt(kLongestWayToLobby / kSecondsBetweenTaps); !act(); --tries) {
+        if (tries == 0) throw CommandFailure(fmt::format("{}: {}", goal, Status(driver).Dump()));
+        driver.Wait(kSecondsBetweenTaps);
+    }
+}
+
+Printed ReachLobby(Driver& driver, Arguments&) {
+    World::Current().SetPaused(false);
+    int quietLooks = 0;
+    Persist(driver, "the lobby never came to rest", [&] {
+        const bool quiet = !Decline(driver) && State() == NEGameState::LOBBY && !Ui::IsOverUi(FreeSpace());
+        quietLooks = quiet ? quietLooks + 1 : 0;
+        return quietLooks == kLooksAtRest;
+    });
+    return {};
+}
+
+void Launch(Driver& driver) {
+    Persist(driver, "the level never started", [&] {
+        if (State() != NEGameState::INGAME && !Decline(driver) && State() == NEGameState::LOBBY) TapAt(driver, FreeSpace());
+        return State() == NEGameState::INGAME;
+    });
+}
+
+/// With a number of seconds, it stops then instead of failing, and leaves the level running.
+Printed Autoplay(Driver& driver, Arguments& arguments) {
+    const std::string_view style = arguments.Word();
+    if (style != "aim" && style != "idle") throw CommandFailure("expected aim or idle");
+    const bool limited = !arguments.IsEmpty();
+    const float seconds = limited ? arguments.Number() : kLongestLevel;
+
+    Launch(driver);
+    Marksman marksman;
+    for (const double end = Time::RealNow() + seconds; State() == NEGameState::INGAME && Time::RealNow() < end;) {
+        if (Time::Scale() == 0) {
+            marksman.LetGo();
+            driver.Wait(kSecondsBetweenTaps);
+            Decline(driver);
+        } else if (style == "aim") {
+            marksman.Play();
+        }
+        driver.RunFrame();
+    }
+    marksman.LetGo();
+    if (State() == NEGameState::INGAME && !limited) throw CommandFailure("the level did not end: " + Status(driver).Dump());
+    return {};
+}
+
+/// FNV-1a, a word at a time.
+std::string HashOf(const CrowdManager& crowd) {
+    uint64_t hash = 0xCBF29CE484222325;
+    const auto add = [&](auto word) { hash = (hash ^ std::bit_cast<uint32_t>(word)) * 0x100000001B3; };
+    add(crowd.EscapedSurvivor);
+    add(crowd.KilledZombie);
+    for (const Team team : {Team::SURVIVOR, Team::ZOMBIE, Team::STUCK_SURVIVOR}) {
+        add(crowd.GetPawnCountInTeam(team));
+        for (const Ref<Pawn> pawn : crowd.GetPawnsInTeam(team)) {
+            for (int axis = 0; axis < 3; ++axis) add(pawn->Owner().Position()[axis]);
+        }
+    }
+    return fmt::format("{:016x}", hash);
+}
+
+}  // namespace
+
+void AddGameplayCommands(Driver::Commands& commands) {
+    commands["lobby"] = ReachLobby;
+    commands["autoplay"] = Autoplay;
+}
+
+void AddGameplayStatus(Json& status) {
+    const Ref<CrowdManager> crowd = SingletonHelper::Get<CrowdManager>();
+    status["survivors"] = crowd ? crowd->GetPawnCountInTeam(Team::SURVIVOR) : 0;
+    status["zombies"] = crowd ? crowd->GetPawnCountInTeam(Team::ZOMBIE) : 0;
+    status["escaped"] = crowd ? crowd->EscapedSurvivor : 0;
+    status["killed"] = crowd ? crowd->KilledZombie : 0;
+    status["hash"] = crowd ? HashOf(*crowd) : "";
+}
+
+}  // namespace kavrel
