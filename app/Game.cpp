@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include "framework/Types.h"
+#include "gameplay/Types.h"
 #include "kit/Types.h"
+#include "meta/Types.h"
 #include "platform/Types.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/TypeRegistry.h"
@@ -17,6 +19,8 @@ const TypeRegistry& GameTypes() {
         AddKitTypes(types);
         AddTuningTypes(types);
         AddFrameworkTypes(types);
+        AddGameplayTypes(types);
+        AddMetaTypes(types);
         return types;
     }();
     return registry;

@@ -90,7 +90,9 @@ void CameraController::SetSpeed(float speed) {
     m_lastSpeedTween = Tween::Member(m_follower, m_follower->followSpeed, speed, m_speedSmoothTime);
 }
 
-void CameraController::SetBlocker(Ref<Interactible> interactible) { SetBlockerWithSpeed(interactible, m_follower->followSpeed); }
+void CameraController::SetBlocker(Ref<Interactible> interactible) {
+    SetBlockerWithSpeed(interactible, m_follower->followSpeed);
+}
 
 void CameraController::SetBlockerWithLookAt(Ref<Interactible> interactible) {
     SetBlocker(interactible);
@@ -140,7 +142,8 @@ void CameraController::HandleLook() {
     SceneObject& turned = m_camera->Owner().Parent() ? Owner() : m_camera->Owner();
     const Vector3 wanted = WantedLook(turned);
     const float maxSpeed = m_currentSmoothTime == 0 ? kInfinity : kFastestTurn;
-    turned.SetForward(SmoothDamp(turned.Forward(), wanted, m_smoothVelocity, m_currentSmoothTime, maxSpeed, Time::Delta()));
+    turned.SetForward(
+        SmoothDamp(turned.Forward(), wanted, m_smoothVelocity, m_currentSmoothTime, maxSpeed, Time::Delta()));
 }
 
 Vector3 CameraController::WantedLook(const SceneObject& turned) {
@@ -165,8 +168,9 @@ Vector3 CameraController::AutomaticLook(Vector3 from) {
 
 void CameraController::SetFOV(float fov, float fovDuration) {
     m_lastFovTween.Kill();
-    m_lastFovTween = Tween::Member(m_camera, m_camera->fieldOfView, fov, m_FOVSmoothTime * fovDuration)
-                         .OnUpdate({this, [this, isMirror = IsLevelMirrored()] { ResetProjectionMatrix(isMirror); }});
+    m_lastFovTween =
+        Tween::Member(m_camera, m_camera->fieldOfView, fov, m_FOVSmoothTime * fovDuration)
+            .OnUpdate({this, [this, isMirror = IsLevelMirrored()] { ResetProjectionMatrix(isMirror); }});
 }
 
 void CameraController::ResetProjectionMatrix(bool isMirror) {
@@ -229,7 +233,8 @@ void CameraController::OnSplineEnd() {
     m_follower->SetEnabled(false);
     if (IsEndGameCameraActive) return;
     // The fade releases the slow motion as it begins; one started after that would be held for good.
-    if (!m_endGameCameraAboutToBeActive) SingletonHelper::Get<SlowmoManager>()->ConstantAttackSlowMo(Dosage::EndSlowmo, 0);
+    if (!m_endGameCameraAboutToBeActive)
+        SingletonHelper::Get<SlowmoManager>()->ConstantAttackSlowMo(Dosage::EndSlowmo, 0);
     SetFOVMultiplier(Dosage::EndGameFOV, 1);
     m_autoLookPercent = 0;
 }
@@ -237,7 +242,8 @@ void CameraController::OnSplineEnd() {
 void CameraController::OnEndReached() {
     if (std::exchange(m_endGameCameraAboutToBeActive, true)) return;
     SingletonHelper::Get<SlowmoManager>()->ConstantDecaySlowMo(kFadeSeconds);
-    SingletonHelper::Get<FadeToColor>()->Show(kFadeSeconds, kFadeSeconds, kBlack, {this, &CameraController::OnEndReachedInternal});
+    SingletonHelper::Get<FadeToColor>()->Show(kFadeSeconds, kFadeSeconds, kBlack,
+                                              {this, &CameraController::OnEndReachedInternal});
 }
 
 void CameraController::OnEndReachedInternal() {
@@ -255,7 +261,8 @@ void CameraController::OnEndReachedInternal() {
     ResetProjectionMatrix(Random::Range(0, 2) == 0);
 }
 
-// The rig steps under the helicopter first, so that it banks about the helicopter and not about the roof's edge.
+// The rig steps under the helicopter first, so that it banks about the helicopter and not about the roof's
+// edge.
 void CameraController::OnVictory() {
     const Vector3 seat = m_helicopter->LocalPosition();
     const Vector3 start = Owner().Position() + Owner().Forward() * seat.z;
@@ -276,8 +283,8 @@ void CameraController::OnVictory() {
 void CameraController::FlyAway() {
     const Quaternion banked = m_follower->Sample().Rotation() * Euler(kDepartureBank);
     Owner().SetRotation(Slerp(Owner().Rotation(), banked, 3 * Time::Delta()));
-    m_follower->followSpeed =
-        MoveTowards(m_follower->followSpeed, Dosage::HelicopterDepartureSpeed, Time::Delta() * Dosage::HelicopterDepartureAccel);
+    m_follower->followSpeed = MoveTowards(m_follower->followSpeed, Dosage::HelicopterDepartureSpeed,
+                                          Time::Delta() * Dosage::HelicopterDepartureAccel);
 }
 
 }  // namespace kavrel

@@ -28,7 +28,9 @@ constexpr float kFireReach = 0.5f;
 
 LevelManager& Levels() { return *SingletonHelper::Get<LevelManager>(); }
 SlowmoManager& Slowmo() { return *SingletonHelper::Get<SlowmoManager>(); }
-Ref<SkinItem> EquippedPawnSkin() { return MainSaveData().EquippedSkin.GetCurrentSkin(SkinCategory::PAWN_SKIN); }
+Ref<SkinItem> EquippedPawnSkin() {
+    return MainSaveData().EquippedSkin.GetCurrentSkin(SkinCategory::PAWN_SKIN);
+}
 bool IsBalancedLevel() { return Dosage::AutoBalanceStartLevel <= LevelIndex() + 1; }
 
 void RegisterPawns(Ref<Pawn> prefab, Team team, int count) {
@@ -109,7 +111,9 @@ void CrowdManager::AddPawnInTeam(Pawn& pawn) {
     if (std::ranges::count(set, Ref(pawn)) == 0) set.emplace_back(pawn);
 }
 
-bool CrowdManager::Forget(Pawn& pawn) { return std::erase(PawnSets[static_cast<size_t>(pawn.GetTeam())], Ref(pawn)) > 0; }
+bool CrowdManager::Forget(Pawn& pawn) {
+    return std::erase(PawnSets[static_cast<size_t>(pawn.GetTeam())], Ref(pawn)) > 0;
+}
 
 void CrowdManager::RemovePawnInTeam(Pawn& pawn) {
     Forget(pawn);
@@ -130,8 +134,9 @@ void CrowdManager::LoseLastSurvivor(Pawn& pawn) {
 
 void CrowdManager::CountKill() {
     CameraController& rig = CameraRig();
-    const bool endsShootingLesson = ++KilledZombie == 1 && Dosage::FTUESlowTimeToShoot && !rig.HasArrivedToEndPoint &&
-                                    LevelIndex() == 0 && Slowmo().HasConstantSlowMo();
+    const bool endsShootingLesson = ++KilledZombie == 1 && Dosage::FTUESlowTimeToShoot &&
+                                    !rig.HasArrivedToEndPoint && LevelIndex() == 0 &&
+                                    Slowmo().HasConstantSlowMo();
     if (!endsShootingLesson) return;
     Slowmo().ConstantDecaySlowMo(0.8f);
     rig.StopLookAt();
@@ -172,11 +177,14 @@ void CrowdManager::Update() {
 
 // Works on lists made first: a zombie that the fire kills leaves the set.
 void CrowdManager::SpreadFire() {
-    const auto canCatch = [](const Pawn& pawn) { return pawn.EffectDuration() <= Dosage::FireHoldDuration && !pawn.InRagdoll(); };
+    const auto canCatch = [](const Pawn& pawn) {
+        return pawn.EffectDuration() <= Dosage::FireHoldDuration && !pawn.InRagdoll();
+    };
     m_burning.clear();
     m_kindling.clear();
     for (const Ref<Pawn> zombie : GetPawnsInTeam(Team::ZOMBIE)) {
-        const bool spreads = zombie->GetEffectType() == EffectType::FIRE && zombie->LastEffectDuration() > 0 &&
+        const bool spreads = zombie->GetEffectType() == EffectType::FIRE &&
+                             zombie->LastEffectDuration() > 0 &&
                              zombie->EffectDuration() > Dosage::FireRepartitionDelay;
         if (spreads) m_burning.emplace_back(zombie, zombie->Owner().Position());
         if (canCatch(*zombie)) m_kindling.emplace_back(zombie, zombie->Owner().Position());
@@ -208,8 +216,10 @@ void CrowdManager::OnLaunchGame() {
 }
 
 void CrowdManager::OnVictory() {
-    if (LevelHasTag(Level::kBossTag)) Levels().AddZombieMoney(static_cast<float>(Dosage::MoneyEarnedByBossLevel.GetValue()));
-    if (LevelHasTag(Level::kBonusTag)) Levels().AddZombieMoney(static_cast<float>(Dosage::MoneyEarnedByBonusLevel.GetValue()));
+    if (LevelHasTag(Level::kBossTag))
+        Levels().AddZombieMoney(static_cast<float>(Dosage::MoneyEarnedByBossLevel.GetValue()));
+    if (LevelHasTag(Level::kBonusTag))
+        Levels().AddZombieMoney(static_cast<float>(Dosage::MoneyEarnedByBonusLevel.GetValue()));
     RecordOutcome(true);
 }
 
@@ -222,7 +232,8 @@ void CrowdManager::OnGameOver() {
 }
 
 void CrowdManager::TriggerZombieAnim() {
-    for (const Ref<Pawn> zombie : GetPawnsInTeam(Team::ZOMBIE)) zombie->OnZombieGameOver(zombie == LastSurvivor);
+    for (const Ref<Pawn> zombie : GetPawnsInTeam(Team::ZOMBIE))
+        zombie->OnZombieGameOver(zombie == LastSurvivor);
 }
 
 void CrowdManager::RecordOutcome(bool victory) {
@@ -231,7 +242,8 @@ void CrowdManager::RecordOutcome(bool victory) {
 
 void CrowdManager::AddGameStatus(bool victory) {
     std::vector<uint8_t>& history = MainSaveData().GameStatusHistory;
-    if (!history.empty() && std::ssize(history) >= Dosage::AutoBalanceGameAmount) history.erase(history.begin());
+    if (!history.empty() && std::ssize(history) >= Dosage::AutoBalanceGameAmount)
+        history.erase(history.begin());
     if (Dosage::AutoBalanceGameAmount > 0) history.push_back(victory);
 }
 
@@ -241,8 +253,9 @@ void CrowdManager::ComputeDifficulty() {
     if (Dosage::EnableAutoBalanceSimulation) {
         LevelDifficulty = Clamp<float>(Dosage::AutoBalanceSimulationValue, -1, 1);
     } else if (IsBalancedLevel()) {
-        LevelDifficulty = DifficultyAfter(MainSaveData().GameStatusHistory, Dosage::AutoBalanceMinGameBeforeMaxDifficulty,
-                                          Dosage::AutoBalanceSeriesFactor);
+        LevelDifficulty =
+            DifficultyAfter(MainSaveData().GameStatusHistory, Dosage::AutoBalanceMinGameBeforeMaxDifficulty,
+                            Dosage::AutoBalanceSeriesFactor);
     }
 }
 

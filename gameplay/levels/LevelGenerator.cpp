@@ -5,12 +5,15 @@
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/pawns/Pawn.h"
 #include "meta/tutorial/FTUEHelp.h"
+#include "platform/scene/World.h"
 #include "platform/spline/Spline.h"
 #include "tuning/Dosage.h"
 
 namespace kavrel {
 
-void LevelGenerator::Describe(Type<LevelGenerator>& type) { type.Field("m_helpPrefab", &LevelGenerator::m_helpPrefab); }
+void LevelGenerator::Describe(Type<LevelGenerator>& type) {
+    type.Field("m_helpPrefab", &LevelGenerator::m_helpPrefab);
+}
 
 void LevelGenerator::Wake() {
     LevelManager& levels = *SingletonHelper::Get<LevelManager>();
@@ -18,13 +21,16 @@ void LevelGenerator::Wake() {
     levels.OnLevelUnload.Add(this, &LevelGenerator::DestroyLevel);
 }
 
-void LevelGenerator::InternalGenerateLevel(Ref<GameLevel> level) { GenerateLevel(dynamic_cast<Level&>(*level), false); }
+void LevelGenerator::InternalGenerateLevel(Ref<GameLevel> level) {
+    GenerateLevel(dynamic_cast<Level&>(*level), false);
+}
 
 void LevelGenerator::GenerateLevel(const Level& level, bool isPreview) {
     if (isPreview) return;
     LevelPrefab = Instantiate(level.LevelPrefab.Load());
     CameraRig().SetSplineToFollow(LevelPrefab->GetComponentInChildren<Spline>());
-    if (Dosage::FTUEShowHelpOnNpc && LevelIndex() < static_cast<float>(Dosage::FTUEShowHelpOnNpcUntilLevel.GetValue())) {
+    if (Dosage::FTUEShowHelpOnNpc &&
+        LevelIndex() < static_cast<float>(Dosage::FTUEShowHelpOnNpcUntilLevel.GetValue())) {
         Instantiate(m_helpPrefab, {.parent = LevelPrefab});
     }
 }

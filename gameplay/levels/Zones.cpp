@@ -10,8 +10,12 @@
 namespace kavrel {
 namespace {
 
-Ref<Pawn> BodyOfPawn(const Collider& collider) { return collider.IsTrigger() ? Ref<Pawn>() : Pawn::Of(collider); }
-Ref<Pawn> BodyOfSurvivor(const Collider& collider) { return Pawn::IsSurvivorBody(collider) ? Pawn::Of(collider) : Ref<Pawn>(); }
+Ref<Pawn> BodyOfPawn(const Collider& collider) {
+    return collider.IsTrigger() ? Ref<Pawn>() : Pawn::Of(collider);
+}
+Ref<Pawn> BodyOfSurvivor(const Collider& collider) {
+    return Pawn::IsSurvivorBody(collider) ? Pawn::Of(collider) : Ref<Pawn>();
+}
 
 }  // namespace
 

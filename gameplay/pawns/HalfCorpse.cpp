@@ -7,6 +7,7 @@
 #include "platform/base/Random.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/Type.h"
 
 namespace kavrel {
 namespace {
@@ -33,12 +34,14 @@ HalfCorpse& HalfCorpse::Spawn(Ref<HalfCorpse> prefab, Vector3 position, Quaterni
 
 void HalfCorpse::TakePose(const SceneObject& skeletonRoot) {
     SceneObject& hips = Hips->Owner();
-    hips.SetPose(skeletonRoot.Position(), CorpseType == CorpseType::DINO ? skeletonRoot.Rotation() : Owner().Rotation());
+    hips.SetPose(skeletonRoot.Position(),
+                 CorpseType == CorpseType::DINO ? skeletonRoot.Rotation() : Owner().Rotation());
     for (const Ref<RigidBody> body : AllRigidbodies) body->velocity = body->angularVelocity = kZero;
 
     const size_t spine = CorpseType == CorpseType::DINO ? 3 : 2;
     if (!IsBottom) return Pawn::InternalResetDefaultBonePos(skeletonRoot.Child(spine), hips.Child(0));
-    for (size_t i = 0; i < spine; ++i) Pawn::InternalResetDefaultBonePos(skeletonRoot.Child(i), hips.Child(i));
+    for (size_t i = 0; i < spine; ++i)
+        Pawn::InternalResetDefaultBonePos(skeletonRoot.Child(i), hips.Child(i));
 }
 
 void HalfCorpse::BlowAwayFrom(Vector3 cut) {

@@ -5,9 +5,9 @@
 #include "framework/states/NGameManager.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/crowd/CrowdManager.h"
+#include "gameplay/effects/LoadAniTexture.h"
 #include "gameplay/hud/HealthBarUI.h"
 #include "gameplay/levels/Level.h"
-#include "gameplay/pawns/LoadAniTexture.h"
 #include "gameplay/pawns/PawnFXManager.h"
 #include "gameplay/pawns/WayPoint.h"
 #include "meta/settings/QSkinItem.h"
@@ -60,7 +60,9 @@ void Pawn::Describe(Type<Pawn>& type) {
 
 Ref<Pawn> Pawn::Of(const Collider& collider) { return collider.Owner().GetComponentInParent<Pawn>(); }
 
-bool Pawn::IsSurvivorBody(const Collider& collider) { return !collider.IsTrigger() && collider.Layer() == SURVIVOR_LAYER; }
+bool Pawn::IsSurvivorBody(const Collider& collider) {
+    return !collider.IsTrigger() && collider.Layer() == SURVIVOR_LAYER;
+}
 
 Ref<Pawn> Pawn::Spawn(Team team, Vector3 position, Ref<WayPoint> firstWaypoint, int sizeIndex) {
     const Ref<Pawn> prefab = Crowd().GetPrefabForTeam(team);
@@ -105,7 +107,8 @@ void Pawn::ResetState() {
     m_recheckNextWayPointTimer = m_runTimer = m_timeSinceTargetChange = m_timeBeforeSlowmo = 0;
     m_speed = m_currentSpeed = m_lifetime = m_ragdollTimer = 0;
     m_wakeUpTime = 1;
-    m_animationBlockType = SpawnType == SpawnType::DEFAULT ? AnimationBlockType::NONE : AnimationBlockType::SPAWNING;
+    m_animationBlockType =
+        SpawnType == SpawnType::DEFAULT ? AnimationBlockType::NONE : AnimationBlockType::SPAWNING;
     m_isSleeping = m_isClimbing = m_hasReachedSlowmoWaitTrigger = m_invulnerable = false;
     m_isVisible = m_canRotate = true;
 
@@ -131,7 +134,8 @@ void Pawn::HoldUntilWoken() {
     m_currentDir = Owner().Forward();
     if (SpawnType != SpawnType::CLIMB) return;
 
-    if (!IsBeingSpawnedByWallSpawner) ZombieClimbOffset = kWallClimbSpeed * Dosage::TimeForZombieClimbing->Sample();
+    if (!IsBeingSpawnedByWallSpawner)
+        ZombieClimbOffset = kWallClimbSpeed * Dosage::TimeForZombieClimbing->Sample();
     Owner().SetPosition(Owner().Position() - ZombieClimbDirection * ZombieClimbOffset);
     m_animator->SetFloat("ZombieClimbingOffset", Random::Value());
 }
@@ -218,7 +222,8 @@ void Pawn::DrawSpeed(Team team) {
                                  Dosage::AutoBalanceZombieSpeedFactor.GetValue(Crowd().LevelDifficulty)
                            : Dosage::SpeedFactorSurvivorOverLevel.GetValue(LevelIndex());
     m_speed = Random::Range(range.min * m_speedFactor, range.max * m_speedFactor);
-    m_animator->SetFloat("AnimSpeed", (zombie ? 1.2f : 1) + InverseLerp(range.min, range.max, m_speed) * 0.15f * m_speedFactor);
+    m_animator->SetFloat("AnimSpeed", (zombie ? 1.2f : 1) +
+                                          InverseLerp(range.min, range.max, m_speed) * 0.15f * m_speedFactor);
     if (zombie && SizeIndex > 0) {
         m_speedFactor *= Dosage::MiniBossSpeedFactor;
         m_speed *= Dosage::MiniBossSpeedFactor;
@@ -258,7 +263,8 @@ Ref<Pawn> Pawn::CreateCloneWithTeam(Team team) {
 
 void Pawn::OnCollisionEnter(const Collision& collision) {
     const int layer = collision.other.Layer();
-    const bool joinsPile = m_team == Team::ZOMBIE && m_lastSurvivorContactDepth == -1 && GameState() == NEGameState::GAMEOVER;
+    const bool joinsPile =
+        m_team == Team::ZOMBIE && m_lastSurvivorContactDepth == -1 && GameState() == NEGameState::GAMEOVER;
     if (m_inRagdoll || (layer != SURVIVOR_LAYER && layer != NEUTRAL_LAYER && !joinsPile)) return;
     const Ref<Pawn> other = Of(collision.other);
     if (!other || other->m_inRagdoll) return;
@@ -273,7 +279,8 @@ void Pawn::OnCollisionEnter(const Collision& collision) {
 }
 
 void Pawn::Bite(Pawn& survivor) {
-    if (survivor.m_team == Team::ZOMBIE || (survivor.m_invulnerable && CameraRig().IsEndGameCameraActive)) return;
+    if (survivor.m_team == Team::ZOMBIE || (survivor.m_invulnerable && CameraRig().IsEndGameCameraActive))
+        return;
     const Bitten bitten = survivor.OnTurnedIntoZombie();
     std::erase(m_targetsInRange, Ref<Collider>(survivor.m_mainCollider));
     if (!bitten.wasLastSurvivor) return;
@@ -304,7 +311,9 @@ Pawn::Bitten Pawn::OnTurnedIntoZombie() {
     return {isLast, standing};
 }
 
-void Pawn::OnTurnedIntoZombie(Ref<WayPoint> waypoint) { OnTurnedIntoZombie().pawn->SetupWayPoint(waypoint, true); }
+void Pawn::OnTurnedIntoZombie(Ref<WayPoint> waypoint) {
+    OnTurnedIntoZombie().pawn->SetupWayPoint(waypoint, true);
+}
 
 void Pawn::OnTurnedIntoSurvivor(Ref<WayPoint> waypoint) {
     PawnFXManager::Play(PawnEffects().TurnIntoSurvivorFX, Owner().Position());

@@ -3,10 +3,9 @@
 #include "framework/pools/MasterPool.h"
 #include "framework/states/NGameManager.h"
 #include "gameplay/crowd/CrowdManager.h"
-#include "gameplay/effects/Balloon.h"
-#include "gameplay/effects/FireFX.h"
-#include "gameplay/effects/PlusOneFX.h"
-#include "gameplay/guns/FireLogic.h"
+#include "gameplay/effects/PawnEffects.h"
+#include "gameplay/guns/LaserLogic.h"
+#include "gameplay/hud/PlusOneFX.h"
 #include "gameplay/pawns/HalfCorpse.h"
 #include "gameplay/pawns/Pawn.h"
 #include "gameplay/pawns/PawnFXManager.h"
@@ -100,7 +99,8 @@ void Pawn::StepRagdoll() {
     if (m_ragdollTimer > kCorpseSeconds || (!m_isVisible && m_canDespawnOutOfCamera)) return Unspawn();
     if (m_effectType != EffectType::BALLOON) return;
 
-    for (const Ref<RigidBody> limb : m_ragdollRigidbodies) limb->AddForce(kUp * kBalloonBuoyancy, ForceMode::Acceleration);
+    for (const Ref<RigidBody> limb : m_ragdollRigidbodies)
+        limb->AddForce(kUp * kBalloonBuoyancy, ForceMode::Acceleration);
     const Ref<RigidBody> carried = m_ragdollRigidbodies.at(BALLOON_MASK.at(m_balloonLimbIndex));
     carried->AddForce(kUp * Crowd().GetCurrentSkin()->BalloonForce, ForceMode::Acceleration);
 }

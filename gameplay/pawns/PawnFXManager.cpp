@@ -1,8 +1,7 @@
 #include "gameplay/pawns/PawnFXManager.h"
 
 #include "framework/pools/MasterPool.h"
-#include "gameplay/effects/Balloon.h"
-#include "gameplay/effects/FireFX.h"
+#include "gameplay/effects/PawnEffects.h"
 #include "gameplay/hud/HealthBarUI.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Type.h"
@@ -31,8 +30,9 @@ void PawnFXManager::Play(Ref<ParticleSystem> effect, Vector3 position) {
 void PawnFXManager::Wake() {
     SingletonHelper::InitSingleton<PawnFXManager>(this);
     const std::pair<Ref<Object>, int> circular[] = {
-        {TurnIntoZombieFX, 20}, {TurnIntoSurvivorFX, 10}, {EnterHelicoFX, 10}, {HelpFX, 10},         {SleepFX, 10},
-        {WakeUpFX, 15},         {HelpFXMirror, 10},       {SleepFXMirror, 10}, {WakeUpFXMirror, 15}, {InFireFX, 100}};
+        {TurnIntoZombieFX, 20}, {TurnIntoSurvivorFX, 10}, {EnterHelicoFX, 10}, {HelpFX, 10},
+        {SleepFX, 10},          {WakeUpFX, 15},           {HelpFXMirror, 10},  {SleepFXMirror, 10},
+        {WakeUpFXMirror, 15},   {InFireFX, 100}};
     for (const auto& [effect, count] : circular) MasterPool::RegisterObject(effect, true, count);
     MasterPool::RegisterObject(BalloonFX, false, 30);
     MasterPool::RegisterObject(HealthBarUI, false, 10);

@@ -7,6 +7,7 @@
 #include "meta/settings/QSkinItem.h"
 #include "platform/animation/AnimationInstancing.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Random.h"
 #include "platform/physics/Physics.h"
 
 namespace kavrel {

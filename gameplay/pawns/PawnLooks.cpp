@@ -1,10 +1,11 @@
-// Which of its three renderers shows a pawn, and in what. A crowd is drawn by the instancing component; ragdolls,
-// mini-bosses and the burning by their own skinned renderer; on a weak device, by a mesh with baked animation.
+// Which of its three renderers shows a pawn, and in what. A crowd is drawn by the instancing component;
+// ragdolls, mini-bosses and the burning by their own skinned renderer; on a weak device, by a mesh with baked
+// animation.
 
 #include "framework/pools/MasterPool.h"
 #include "gameplay/crowd/CrowdManager.h"
+#include "gameplay/effects/LoadAniTexture.h"
 #include "gameplay/levels/Level.h"
-#include "gameplay/pawns/LoadAniTexture.h"
 #include "gameplay/pawns/Pawn.h"
 #include "gameplay/pawns/PawnFXManager.h"
 #include "meta/debug/UAWndow.h"
@@ -17,7 +18,9 @@
 namespace kavrel {
 namespace {
 
-std::string BakedMaterialKey(Team team) { return std::string(EnumName(team)) + Crowd().GetCurrentSkin()->Name(); }
+std::string BakedMaterialKey(Team team) {
+    return std::string(EnumName(team)) + Crowd().GetCurrentSkin()->Asset::Name();
+}
 
 }  // namespace
 
@@ -30,7 +33,8 @@ SceneObject& Pawn::SkeletonRoot() const {
 
 void Pawn::ResetRenderers() {
     useLowQuality = CheckDevice::IsLowQuality();
-    m_instancingMode = UsesInstancing() && !preventInstancing ? InstancingMode::AUTO : InstancingMode::FORCE_OFF;
+    m_instancingMode =
+        UsesInstancing() && !preventInstancing ? InstancingMode::AUTO : InstancingMode::FORCE_OFF;
     m_animInstancing->SetEnabled(m_instancingMode == InstancingMode::AUTO && !useLowQuality);
     m_meshRenderer->SetEnabled(m_instancingMode == InstancingMode::FORCE_OFF);
     SetDissolve(1);
@@ -76,7 +80,8 @@ void Pawn::UpdateAnimationAuto(float speed) {
         instancing.CrossFade(clip, kClipFade);
         if (running) {
             instancing.SetPlaySpeed(m_animator->GetFloat("AnimSpeed"));
-            instancing.SetCurrentFrame(m_animator->GetFloat("AnimStateTime") * static_cast<float>(instancing.FrameCount(clip)));
+            instancing.SetCurrentFrame(m_animator->GetFloat("AnimStateTime") *
+                                       static_cast<float>(instancing.FrameCount(clip)));
         }
     }
     if (!instancing.IsEnabled() && !useLowQuality && UsesInstancing()) ShowInstanced(true);
@@ -101,7 +106,9 @@ void Pawn::WearTeamMaterial(Team team) {
 }
 
 void Pawn::WearLowQualityMaterial(Team team, bool changeMaterial) {
-    if (changeMaterial) m_meshRenderer_new->material = Crowd().GetCurrentSkin()->PawnMaterials_lowQuality[static_cast<int>(team)];
+    if (changeMaterial)
+        m_meshRenderer_new->material =
+            Crowd().GetCurrentSkin()->PawnMaterials_lowQuality[static_cast<int>(team)];
     ChangeRenderer(useLowQuality);
     loadAniTexture->ResetData(BakedMaterialKey(team));
 }

@@ -47,7 +47,8 @@ void Pawn::OnWayPointReached(WayPoint& waypoint) {
 
 Vector3 Pawn::ComputeTargetPoint() const {
     if (!m_targetWayPoint) return m_body->Position();
-    return m_targetWayPoint->Owner().Position() + Vector3(m_offset.x, 0, m_offset.y) * m_targetWayPoint->SampleRadius();
+    return m_targetWayPoint->Owner().Position() +
+           Vector3(m_offset.x, 0, m_offset.y) * m_targetWayPoint->SampleRadius();
 }
 
 Pawn::Heading Pawn::ComputeDirection(Ref<SceneObject> chased) const {
@@ -66,15 +67,18 @@ void Pawn::OnTriggerEnter(Collider& other) {
 
 void Pawn::OnTriggerExit(Collider& other) {
     if (other.IsTrigger()) return;
-    if (m_team == Team::SURVIVOR && other.Layer() == NEUTRAL_LAYER) std::erase(m_targetsInRange, Ref<Collider>(other));
+    if (m_team == Team::SURVIVOR && other.Layer() == NEUTRAL_LAYER)
+        std::erase(m_targetsInRange, Ref<Collider>(other));
     if (!ZOMBIE_LAYER_MASK.Contains(other.Layer())) return;
     const Ref<Pawn> zombie = Of(other);
-    if (zombie && !zombie->m_isFocusingLastSurvivor) std::erase(zombie->m_targetsInRange, Ref<Collider>(m_mainCollider));
+    if (zombie && !zombie->m_isFocusingLastSurvivor)
+        std::erase(zombie->m_targetsInRange, Ref<Collider>(m_mainCollider));
 }
 
 bool Pawn::IsWorthChasing(Ref<Collider> target) const {
     if (!target || !target->IsActiveAndEnabled()) return false;
-    if (m_team == Team::ZOMBIE) return m_isFocusingLastSurvivor || !ZOMBIE_LAYER_MASK.Contains(target->Layer());
+    if (m_team == Team::ZOMBIE)
+        return m_isFocusingLastSurvivor || !ZOMBIE_LAYER_MASK.Contains(target->Layer());
     return m_team != Team::SURVIVOR || target->Layer() != SURVIVOR_LAYER;
 }
 
@@ -99,7 +103,8 @@ float Pawn::HandleSpeedUpdate() {
 
     const bool nimble = chased || !m_targetWayPoint || m_runTimer < 1 || m_timeSinceTargetChange < 0.5f;
     const float turn = (2 - Dot(m_currentDir, wanted)) * (nimble ? 3 : 1);
-    m_currentDir = MoveTowards(m_currentDir, wanted, m_wakeUpTime * turn * Dosage::TurnSpeed * m_speedFactor * Time::kStep);
+    m_currentDir = MoveTowards(m_currentDir, wanted,
+                               m_wakeUpTime * turn * Dosage::TurnSpeed * m_speedFactor * Time::kStep);
 
     if (distance < 0.5f && !m_targetWayPoint) return 0;
     return chased ? m_speed : std::min(distance * m_speed, m_speed);
@@ -156,7 +161,8 @@ void Pawn::Doze() {
     if (m_helpFXCounter < 0) {
         m_helpFXCounter = Random::Range(2.0f, 6.0f);
         const PawnFXManager& effects = PawnEffects();
-        PlayOverHead(stuck ? effects.HelpFX : effects.SleepFX, stuck ? effects.HelpFXMirror : effects.SleepFXMirror);
+        PlayOverHead(stuck ? effects.HelpFX : effects.SleepFX,
+                     stuck ? effects.HelpFXMirror : effects.SleepFXMirror);
     }
     m_body->velocity *= kUp;
 }
@@ -180,7 +186,9 @@ void Pawn::CountDownToEndView() {
 
 void Pawn::UpdateRotation() {
     const float yaw = std::atan2(m_currentDir.x, m_currentDir.z) * kRadToDeg;
-    const float pitch = SpawnType == SpawnType::CLIMB ? -std::atan2(ZombieClimbDirection.x, ZombieClimbDirection.y) * kRadToDeg : 0;
+    const float pitch = SpawnType == SpawnType::CLIMB
+                            ? -std::atan2(ZombieClimbDirection.x, ZombieClimbDirection.y) * kRadToDeg
+                            : 0;
     m_characterTransform->SetLocalRotation(Euler(pitch, yaw, 0));
 }
 
@@ -241,7 +249,9 @@ void Pawn::EndClimbingLadder(float zOffset) {
     m_climbTween = Tween::Position(Owner(), Axis::Y, m_currentTargetPoint.y, 0.4f).SetEase(Ease::InSine);
     m_climbTween.OnComplete([this, zOffset] {
         const Vector3 landing = Owner().Position() + m_characterTransform->Forward() * zOffset;
-        m_climbTween = Tween::Position(Owner(), landing, 0.6f).SetEase(Ease::Linear).OnComplete(this, &Pawn::StepOffLadder);
+        m_climbTween = Tween::Position(Owner(), landing, 0.6f)
+                           .SetEase(Ease::Linear)
+                           .OnComplete(this, &Pawn::StepOffLadder);
     });
 }
 
@@ -288,12 +298,14 @@ void Pawn::OnHelipadReached() {
 
 void Pawn::OnEndGameNotified() {
     m_speedFactor = Dosage::SpeedFactorZombieOverLevel.GetValue(LevelIndex());
-    m_speed = Random::Range(Dosage::SpeedZombie->min * m_speedFactor, Dosage::SpeedZombie->max * m_speedFactor);
+    m_speed =
+        Random::Range(Dosage::SpeedZombie->min * m_speedFactor, Dosage::SpeedZombie->max * m_speedFactor);
 }
 
 void Pawn::OnEndReached() {
     if (m_team == Team::ZOMBIE) LeapOffRoof();
-    if (m_team == Team::SURVIVOR) ComponentExt::InvokeAfter(this, Random::Range(0.0f, 0.5f), {this, &Pawn::JumpIntoHelicopter});
+    if (m_team == Team::SURVIVOR)
+        ComponentExt::InvokeAfter(this, Random::Range(0.0f, 0.5f), {this, &Pawn::JumpIntoHelicopter});
 }
 
 void Pawn::LeapOffRoof() {

@@ -18,7 +18,9 @@ void PawnAnimationCallback::Describe(Type<PawnAnimationCallback>& type) {
         .Method("OnZombieEndGameFell", relay(&Pawn::OnZombieEndGameFell));
 }
 
-void PawnVisibilityHandler::Describe(Type<PawnVisibilityHandler>& type) { type.Field("m_pawn", &PawnVisibilityHandler::m_pawn); }
+void PawnVisibilityHandler::Describe(Type<PawnVisibilityHandler>& type) {
+    type.Field("m_pawn", &PawnVisibilityHandler::m_pawn);
+}
 
 void PawnVisibilityHandler::Wake() {
     Owner().GetComponent<Renderer>()->Watch().OnVisibilityChanged.Add(m_pawn.Get(), &Pawn::SetVisible);

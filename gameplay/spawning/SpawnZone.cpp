@@ -29,7 +29,9 @@ int CitizenCount() { return MainSaveData().CitizenNumberUpgradeLevel + Dosage::B
 
 }  // namespace
 
-Wait WavePause(float spawnFrequency) { return Wait::Seconds(Random::Range(0.8f * spawnFrequency, 1.2f * spawnFrequency)); }
+Wait WavePause(float spawnFrequency) {
+    return Wait::Seconds(Random::Range(0.8f * spawnFrequency, 1.2f * spawnFrequency));
+}
 
 Vector3 NearSpawnPoint(const SceneObject& point, float xOffset, float zOffset) {
     return point.Position() + Vector3{Random::Range(-xOffset, xOffset), 0, Random::Range(-zOffset, zOffset)};
@@ -63,7 +65,8 @@ void SpawnZone::Wake() {
 
 void SpawnZone::Start() {
     m_animator = Owner().GetComponent<Animator>();
-    SingletonHelper::Get<NGameManager>()->RegisterOnEnterState(NEGameState::INGAME, {this, &SpawnZone::OnLaunchGame});
+    SingletonHelper::Get<NGameManager>()->RegisterOnEnterState(NEGameState::INGAME,
+                                                               {this, &SpawnZone::OnLaunchGame});
     if (m_isDefaultCameraPoint) DefaultSpawn = this;
     if (m_team == Team::SURVIVOR) {
         m_citizenText->SetText(std::to_string(CitizenCount()));
@@ -75,10 +78,12 @@ void SpawnZone::Start() {
 
 void SpawnZone::OnLaunchGame() {
     // At odd moments, so that the houses do not rattle in step.
-    ComponentExt::InvokeAfter(this, Random::Value() * 0.4f, [this] { m_animator->SetBool("IsZombieDoor", m_team == Team::ZOMBIE); });
+    ComponentExt::InvokeAfter(this, Random::Value() * 0.4f,
+                              [this] { m_animator->SetBool("IsZombieDoor", m_team == Team::ZOMBIE); });
     Owner().SetLocalScale(m_houseOriginalScale);
     if (m_team == Team::SURVIVOR && !m_allowCustomCitizenNumber) m_pawnNumber = CitizenCount();
-    if (m_team == Team::ZOMBIE) m_pawnNumber = ToInt(Dosage::ZombieCountMultiplier * static_cast<float>(m_pawnNumber));
+    if (m_team == Team::ZOMBIE)
+        m_pawnNumber = ToInt(Dosage::ZombieCountMultiplier * static_cast<float>(m_pawnNumber));
     m_currentTrapDoorTween.Kill();
     m_trapdoor->SetLocalRotation(kNoRotation);
 }
@@ -118,10 +123,12 @@ Routine SpawnZone::SpawnPawns(Team team, int nb) {
     const std::vector<int> bossIndices = isBossLevel ? PickBosses(nb) : std::vector<int>();
     CollectionHelper::Shuffle(m_spawnPoints);
 
-    for (int spawnIndex = 0; nb > 0 && GameState() == NEGameState::INGAME && !ApplicationHelper::IsQuitting;) {
+    for (int spawnIndex = 0;
+         nb > 0 && GameState() == NEGameState::INGAME && !ApplicationHelper::IsQuitting;) {
         for (size_t point = 0; point < m_spawnPoints.size() && nb > 0; ++point, ++spawnIndex) {
             const Vector3 position = NearSpawnPoint(*m_spawnPoints[point], m_xSpawnOffset, m_zSpawnOffset);
-            const bool big = (canSpawnMiniBoss && nb == bossSpawnIndex) || std::ranges::count(bossIndices, spawnIndex);
+            const bool big =
+                (canSpawnMiniBoss && nb == bossSpawnIndex) || std::ranges::count(bossIndices, spawnIndex);
             const Ref<Pawn> pawn = Pawn::Spawn(team, position, m_firstWayPoint, big ? 1 : 0);
             if (spawnIndex == 0) (m_team == Team::ZOMBIE ? OnSpawnEnemyEvent : OnSpawnTeamEvent)(pawn);
             nb -= big && !isBossLevel ? kMiniBossWorth : 1;
@@ -153,7 +160,8 @@ void SpawnZone::OpenTrapDoor() {
 
 void SpawnZone::SwingTrapDoor(float degrees) {
     m_currentTrapDoorTween.Kill();
-    m_currentTrapDoorTween = Tween::LocalRotation(m_trapdoor, Euler(degrees, 0, 0), 0.5f).SetEase(Ease::OutBounce);
+    m_currentTrapDoorTween =
+        Tween::LocalRotation(m_trapdoor, Euler(degrees, 0, 0), 0.5f).SetEase(Ease::OutBounce);
 }
 
 void SpawnZone::GrowHouse(bool lastCitizen) {
@@ -168,10 +176,11 @@ void SpawnZone::GrowHouse(bool lastCitizen) {
     SwingTrapDoor(0);
 }
 
-void SpawnHouseTrigger::Describe(Type<SpawnHouseTrigger>& type) { type.Field("m_spawnZone", &SpawnHouseTrigger::m_spawnZone); }
+void SpawnHouseTrigger::Describe(Type<SpawnHouseTrigger>& type) {
+    type.Field("m_spawnZone", &SpawnHouseTrigger::m_spawnZone);
+}
 
-void SpawnHouseTrigger::OnTriggerEnter(Collider& other) {
-    if (!Pawn::IsSurvivorBody(other) || std::exchange(m_used, true)) return;
+void SpawnHouseTrigger::Fire() {
     for (const Ref<SpawnZone> zone : m_spawnZone) zone->StartSpawn();
 }
 

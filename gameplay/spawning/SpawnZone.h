@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/pawns/Team.h"
+#include "gameplay/spawning/SurvivorTriggers.h"
 #include "platform/tween/Tween.h"
 
 namespace kavrel {
@@ -78,16 +79,14 @@ private:
     Vector3 m_houseOriginalScale = kOne;
 };
 
-/// Starts its houses when the first survivor crosses it.
-class SpawnHouseTrigger final : public Component {
+class SpawnHouseTrigger final : public SurvivorTrigger {
 public:
     static void Describe(Type<SpawnHouseTrigger>& type);
 
 private:
-    void OnTriggerEnter(Collider& other) override;
+    void Fire() override;
 
     std::vector<Ref<SpawnZone>> m_spawnZone;
-    bool m_used = false;
 };
 
 }  // namespace kavrel

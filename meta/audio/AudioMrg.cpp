@@ -1,9 +1,8 @@
 #include "meta/audio/AudioMrg.h"
 
+#include "framework/screens/ResultScreens.h"
 #include "framework/screens/TitleScreen.h"
-#include "framework/screens/WinScreen.h"
 #include "framework/shop/ShopUIItemSlot.h"
-#include "monetization/sdk/ToolManager.h"
 #include "platform/base/Log.h"
 #include "platform/phone/Haptics.h"
 #include "platform/scene/Type.h"
@@ -36,7 +35,8 @@ void AudioMrg::Start() {
 
 void AudioMrg::PreLoadSound() {
     using namespace AudioClipPath;
-    for (const std::string_view name : {bgm, multiaward, win, fail, getmoney, explosion, split, door, chooseing, unlockskin, shoot}) {
+    for (const std::string_view name :
+         {bgm, multiaward, win, fail, getmoney, explosion, split, door, chooseing, unlockskin, shoot}) {
         AudioClip::Find(name);
     }
 }
@@ -79,11 +79,9 @@ void AudioMrg::StopAllSound() {
     }
 }
 
-void AudioMrg::PhoneShock() {
-    if (isVibrateActive) Omni::ToolManager::ShockPhone();
+void ButtonSoundBehaviour::Describe(Type<ButtonSoundBehaviour>& type) {
+    type.Field("allow", &ButtonSoundBehaviour::allow);
 }
-
-void ButtonSoundBehaviour::Describe(Type<ButtonSoundBehaviour>& type) { type.Field("allow", &ButtonSoundBehaviour::allow); }
 
 void ButtonSoundBehaviour::Wake() {
     Owner().GetComponent<Button>()->onClick.Add(this, [this] {

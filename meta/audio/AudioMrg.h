@@ -41,7 +41,6 @@ public:
     void MuteSound() { SetAllMuted(true); }
     void UnMuteSound() { SetAllMuted(false); }
     void StopAllSound();
-    void PhoneShock();
 
 private:
     void Wake() override;

@@ -7,7 +7,8 @@ namespace kavrel {
 
 Ref<AudioSource> AudioSourcePool::Play(Ref<AudioClip> clip, bool loop) {
     if (std::exchange(lastCheckFrame, Time::Frame()) != Time::Frame()) CheckInUse();
-    if (audioSources.empty()) audioSources.emplace_back(SceneObject::Create("audio Source", m_parent).AddComponent<AudioSource>());
+    if (audioSources.empty())
+        audioSources.emplace_back(SceneObject::Create("audio Source", m_parent).AddComponent<AudioSource>());
     const Ref<AudioSource> source = inuse.emplace_back(audioSources.front());
     audioSources.pop_front();
     source->clip = clip;
@@ -23,7 +24,8 @@ void AudioSourcePool::Stop(Ref<AudioClip> clip) {
 }
 
 Ref<AudioSource> AudioSourcePool::GetInUse(Ref<AudioClip> clip) const {
-    const auto found = std::ranges::find_if(inuse, [&](Ref<AudioSource> source) { return source && source->clip == clip; });
+    const auto found =
+        std::ranges::find_if(inuse, [&](Ref<AudioSource> source) { return source && source->clip == clip; });
     return found == inuse.end() ? Ref<AudioSource>() : *found;
 }
 

@@ -16,7 +16,8 @@ void FTUEHelp::Describe(Type<FTUEHelp>& type) {
 
 void FTUEHelp::Start() {
     m_spawnedFX = Instantiate(m_fxPrefabs[IsLevelMirrored()], {.parent = Owner()});
-    for (const auto system : m_spawnedFX->Owner().GetComponentsInChildren<ParticleSystem>()) system->realTime = true;
+    for (const auto system : m_spawnedFX->Owner().GetComponentsInChildren<ParticleSystem>())
+        system->realTime = true;
 }
 
 void FTUEHelp::Update() {

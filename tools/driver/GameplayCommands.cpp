@@ -23,7 +23,9 @@ constexpr int kLooksAtRest = 3;
 /// The buttons that lead on without taking an offer, the most modest first.
 constexpr std::string_view kWaysOn[] = {"NoThanks", "Cancel", "Close", "Continue", "Retry"};
 
-NEGameState State() { return SingletonHelper::IsSingletonSet<NGameManager>() ? GameState() : NEGameState::LOADING; }
+NEGameState State() {
+    return SingletonHelper::IsSingletonSet<NGameManager>() ? GameState() : NEGameState::LOADING;
+}
 
 Vector2 FreeSpace() { return Screen::Size() * Vector2(0.5f, 0.55f); }
 
@@ -31,7 +33,8 @@ Vector2 FreeSpace() { return Screen::Size() * Vector2(0.5f, 0.55f); }
 bool Decline(Driver& driver) {
     const auto controls = Ui::ReachableControls();
     for (const std::string_view name : kWaysOn) {
-        const auto found = std::ranges::find(controls, name, [](Ref<Control> control) { return control->Name(); });
+        const auto found =
+            std::ranges::find(controls, name, [](Ref<Control> control) { return control->Name(); });
         if (found == controls.end()) continue;
         TapAt(driver, Ui::MiddleOf(**found));
         return true;
@@ -62,7 +65,8 @@ Printed ReachLobby(Driver& driver, Arguments&) {
 
 void Launch(Driver& driver) {
     Persist(driver, "the level never started", [&] {
-        if (State() != NEGameState::INGAME && !Decline(driver) && State() == NEGameState::LOBBY) TapAt(driver, FreeSpace());
+        if (State() != NEGameState::INGAME && !Decline(driver) && State() == NEGameState::LOBBY)
+            TapAt(driver, FreeSpace());
         return State() == NEGameState::INGAME;
     });
 }
@@ -76,7 +80,8 @@ Printed Autoplay(Driver& driver, Arguments& arguments) {
 
     Launch(driver);
     Marksman marksman;
-    for (const double end = Time::RealNow() + seconds; State() == NEGameState::INGAME && Time::RealNow() < end;) {
+    for (const double end = Time::RealNow() + seconds;
+         State() == NEGameState::INGAME && Time::RealNow() < end;) {
         if (Time::Scale() == 0) {
             marksman.LetGo();
             driver.Wait(kSecondsBetweenTaps);
@@ -87,7 +92,8 @@ Printed Autoplay(Driver& driver, Arguments& arguments) {
         driver.RunFrame();
     }
     marksman.LetGo();
-    if (State() == NEGameState::INGAME && !limited) throw CommandFailure("the level did not end: " + Status(driver).Dump());
+    if (State() == NEGameState::INGAME && !limited)
+        throw CommandFailure("the level did not end: " + Status(driver).Dump());
     return {};
 }
 

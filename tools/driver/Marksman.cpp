@@ -25,23 +25,27 @@ constexpr float kTrapReach = 4.5f;
 constexpr float kTrapClearance = 4;
 constexpr LayerMask kObstructions = LayerMask::Of({0, 8, 15});
 
-Camera& View() { return *CameraRig().GetCamera(); }
+Camera& Eye() { return *CameraRig().GetCamera(); }
 
 bool IsOnScreen(Vector3 point) {
-    const Vector3 at = View().WorldToScreen(point);
+    const Vector3 at = Eye().WorldToScreen(point);
     return at.z > 0 && at.z < kSightRange && Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(at);
 }
 
 std::optional<RayHit> ObstructionBefore(Vector3 point) {
-    const Vector3 eye = View().Owner().Position();
+    const Vector3 eye = Eye().Owner().Position();
     return Physics::Raycast({eye, Normalized(point - eye)}, Distance(point, eye), kObstructions);
 }
 
 float GroundDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 bool WouldCrushTheHorde(Vector3 trap) {
-    const auto isClear = [&](Ref<Pawn> survivor) { return survivor->Owner().Position().z > trap.z + kTrapClearance; };
-    const auto isUnder = [&](Ref<Pawn> zombie) { return GroundDistance(zombie->Owner().Position(), trap) < kTrapReach; };
+    const auto isClear = [&](Ref<Pawn> survivor) {
+        return survivor->Owner().Position().z > trap.z + kTrapClearance;
+    };
+    const auto isUnder = [&](Ref<Pawn> zombie) {
+        return GroundDistance(zombie->Owner().Position(), trap) < kTrapReach;
+    };
     return std::ranges::count_if(Crowd().GetPawnsInTeam(Team::ZOMBIE), isUnder) >= kTrapVictims &&
            std::ranges::all_of(Crowd().GetPawnsInTeam(Team::SURVIVOR), isClear);
 }
@@ -61,7 +65,7 @@ void Marksman::Play() {
     const std::optional<Sighting> seen = m_sightings.front();
     m_sightings.pop_front();
     if (!seen) return LetGo();
-    DragTowards(View().WorldToScreen(seen->position + seen->velocity * kReactionSeconds * Time::Scale()));
+    DragTowards(Eye().WorldToScreen(seen->position + seen->velocity * kReactionSeconds * Time::Scale()));
 }
 
 void Marksman::LetGo() {

@@ -8,8 +8,8 @@ namespace kavrel {
 
 class Interactible;
 
-/// Plays a level as a decent human might: it acts on what it saw a quarter of a second ago, and only by dragging
-/// one finger at a finger's speed.
+/// Plays a level as a decent human might: it acts on what it saw a quarter of a second ago, and only by
+/// dragging one finger at a finger's speed.
 class Marksman {
 public:
     /// Call once before each frame.
