@@ -162,7 +162,9 @@ void BodyProxy::MoveToObject() {
 
 void BodyProxy::PushMotion() {
     if (body.m_push != kZero || body.velocity != kZero || body.angularVelocity != kZero) {
-        if (!rigid.isActive()) rigid.activate();
+        // A body that is one step from sleep still counts as active, and would sleep through a push.
+        const bool pushed = body.m_push != kZero || body.velocity != FromBullet(rigid.getLinearVelocity());
+        if (pushed || !rigid.isActive()) rigid.activate();
     }
     Vector3 velocity = body.velocity + std::exchange(body.m_push, kZero);
     if (!rigid.isActive()) return;

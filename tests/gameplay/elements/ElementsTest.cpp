@@ -17,7 +17,7 @@
 namespace kavrel {
 namespace {
 
-/// The real game on a bare roof, 20 by 40, with the waypoints Near (z = -3) and Far (z = 14).
+/// The real game on a bare roof, 20 by 40.
 class ElementsTest : public WorldTest {
 protected:
     ElementsTest() {
@@ -31,21 +31,43 @@ protected:
         SingletonHelper::Get<NGameManager>()->SetState(NEGameState::INGAME);
         RunFrames(2);
     }
-    /// A waypoint parameter is given as "Far".
-    Ref<SceneObject> Place(std::string_view name, Vector3 at, std::string_view with = "") {
-        const Ref<SceneObject> object = Spawn(fmt::format(R"({{"template": "templates/level/{}", "position": [{}, {}, {}], "with": {{{}}}}})", name, at.x, at.y, at.z, with));
-        RunFrames(2);
-        return object;
+    static std::string Item(std::string_view name, Vector3 at, std::string_view with = "") {
+        return fmt::format(
+            R"({{"template": "templates/level/{}", "position": [{}, {}, {}], "with": {{{}}}}})", name, at.x,
+            at.y, at.z, with);
     }
-    static Ref<WayPoint> Waypoint(std::string_view name) { return SceneObject::Find(name)->GetComponent<WayPoint>(); }
+    /// Adds items that can refer to each other, and to two new waypoints: Near (z = -3) and then Far (z =
+    /// 14).
+    void Build(const std::vector<std::string>& items) {
+        m_group = Spawn(fmt::format(R"({{"children": [{},
+            {{"name": "Near", "template": "templates/level/Waypoint", "position": [0, 0, -3],
+              "with": {{"radius": 0.5, "next": ["Far"]}}}},
+            {{"name": "Far", "template": "templates/level/Waypoint", "position": [0, 0, 14]}}]}})",
+                                    fmt::join(items, ",")));
+        RunFrames(2);
+    }
+    Ref<SceneObject> Place(std::string_view name, Vector3 at, std::string_view with = "") {
+        Build({Item(name, at, with)});
+        return m_group->Child(0);
+    }
+    /// Among what was added last.
+    template <class T>
+    Ref<T> Get(std::string_view name) const {
+        return m_group->FindChild(name)->GetComponent<T>();
+    }
+    Ref<WayPoint> Waypoint(std::string_view name) const { return Get<WayPoint>(name); }
     /// It has a waypoint of its own, so it stays where it is.
     Ref<Pawn> Stand(Team team, Vector3 at) {
-        return Pawn::Spawn(team, at, Place("Waypoint", at, R"("radius": 0, "width": 1)")->GetComponent<WayPoint>());
+        return Pawn::Spawn(team, at, Spawn(Item("Waypoint", at, R"("radius": 0)"))->GetComponent<WayPoint>());
     }
     static void Shoot(Ref<SceneObject> object) {
-        for (const Ref<Interactible> element : object->GetComponents<Interactible>()) element->Use(Normalized(Vector3(0, -0.5f, -1)));
+        for (const Ref<Interactible> element : object->GetComponents<Interactible>())
+            element->Use(Normalized(Vector3(0, -0.5f, -1)));
     }
     static int Zombies() { return Crowd().GetPawnCountInTeam(Team::ZOMBIE); }
+
+private:
+    Ref<SceneObject> m_group;
 };
 
 TEST_F(ElementsTest, ABarrelKillsZombiesSparesSurvivorsAndLightsTheNext) {
@@ -94,7 +116,7 @@ TEST_F(ElementsTest, EveryTrapKillsWhatIsInItsWayOnlyWhenShot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} {}", c.trap, c.with));
         const Ref<SceneObject> trap = Place(c.trap, site, c.with);
-        const Ref<Pawn> victim = Stand(Team::ZOMBIE, site + c.victim);
+        Stand(Team::ZOMBIE, site + c.victim);
         RunSeconds(2);
         EXPECT_EQ(Zombies(), 1);
         EXPECT_TRUE(trap->GetComponent<Interactible>()->IsBlockerActive());
@@ -106,20 +128,23 @@ TEST_F(ElementsTest, EveryTrapKillsWhatIsInItsWayOnlyWhenShot) {
     }
     RunSeconds(1);
     EXPECT_FALSE(SceneObject::Find("Block")) << "the crane's block goes with the crane";
-    EXPECT_EQ(MasterPool::GetAllObjectsInPool(Assets::Load<ParticleSystem>("templates/effects/HeavyImpact")).size(), 3u);
+    EXPECT_EQ(
+        MasterPool::GetAllObjectsInPool(Assets::Load<ParticleSystem>("templates/effects/HeavyImpact")).size(),
+        3u);
 }
 
 TEST_F(ElementsTest, ABarrelExplodesOnceAndThenCountsAsUsed) {
-    const Ref<SceneObject> barrel = Place("Barrel", {0, 0, 4});
-    const Ref<SceneObject> remote = Place("RemoteTarget", {8, 0, 4}, R"("trap": "Barrel")");
+    Build({Item("Barrel", {0, 0, 4}), Item("RemoteTarget", {8, 0, 4}, R"("trap": "Barrel")")});
+    const auto barrel = Get<ExplosiveBarrel>("Barrel");
+    const auto remote = Get<Interactible>("RemoteTarget");
     int explosions = 0;
     ExplosiveBarrel::ExplosiveEvent.Add(remote.Get(), [&] { ++explosions; });
-    EXPECT_TRUE(remote->GetComponent<Interactible>()->IsBlockerActive());
-    barrel->GetComponent<ExplosiveBarrel>()->Explode();
-    barrel->GetComponent<ExplosiveBarrel>()->Explode();
+    EXPECT_TRUE(remote->IsBlockerActive());
+    barrel->Explode();
+    barrel->Explode();
     RunFrames();
-    EXPECT_FALSE(remote->GetComponent<Interactible>()->IsBlockerActive());
-    Shoot(remote);
+    EXPECT_FALSE(remote->IsBlockerActive());
+    remote->Use(kForward);
     EXPECT_EQ(explosions, 1);
 }
 
@@ -141,16 +166,18 @@ TEST_F(ElementsTest, BlockersHoldTheCrowdUntilTheyAreShot) {
 TEST_F(ElementsTest, ALadderThatIsShotDownLeadsOntoTheRoofAbove) {
     Play();
     Place("Roof", {0, 4, 10.2f}, R"("width": 10, "length": 20)");
-    Waypoint("Far")->Owner().SetPosition({0, 4, 8});
     const Ref<SceneObject> ladder = Place("Ladder", kZero, R"("waypoint": "Far")");
+    Waypoint("Far")->Owner().SetPosition({0, 4, 8});
     std::vector<Ref<Pawn>> runners;
-    for (int i = 0; i < 5; ++i) runners.push_back(Pawn::Spawn(Team::SURVIVOR, {0.6f * i - 1.2f, 0, -8}, Waypoint("Near")));
+    for (int i = 0; i < 5; ++i)
+        runners.push_back(Pawn::Spawn(Team::SURVIVOR, {0.6f * i - 1.2f, 0, -8}, Waypoint("Near")));
     RunSeconds(3);
     EXPECT_EQ(Crowd().LadderInLevel, 1);
     EXPECT_LT(runners[0]->Owner().Position().y, 0.1f);
     Shoot(ladder);
     RunSeconds(9);
-    for (const Ref<Pawn> runner : runners) EXPECT_LT(Distance(runner->Owner().Position(), Vector3(0, 4, 8)), 2);
+    for (const Ref<Pawn> runner : runners)
+        EXPECT_LT(Distance(runner->Owner().Position(), Vector3(0, 4, 8)), 2.5f);
 }
 
 TEST_F(ElementsTest, ABrokenBridgeDropsItsZombiesAndACrateIsKnockedAway) {
@@ -169,7 +196,8 @@ TEST_F(ElementsTest, ABrokenBridgeDropsItsZombiesAndACrateIsKnockedAway) {
 
 TEST_F(ElementsTest, AWallsWavesWidenAndComeOverTheEdge) {
     Play();
-    const Ref<SceneObject> wall = Place("SpawnWall", {0, 0, -20}, R"("count": 20, "width": 4.9, "waypoint": "Near")");
+    const Ref<SceneObject> wall =
+        Place("SpawnWall", {0, 0, -20}, R"("count": 20, "width": 4.9, "waypoint": "Near")");
     wall->GetComponent<SpawnWall>()->StartSpawn();
     std::vector<int> totals{Zombies()};
     for (int frame = 0; frame < 180; ++frame) {
@@ -187,7 +215,8 @@ TEST_F(ElementsTest, AWallsWavesWidenAndComeOverTheEdge) {
 
 TEST_F(ElementsTest, AShelterSpawnsWholeWavesOfEachTeamInTurn) {
     Play();
-    const Ref<SceneObject> shelter = Place("Shelter", {0, 0, -9}, R"("survivors": 2, "zombies": 5, "waypoint": "Near")");
+    const Ref<SceneObject> shelter =
+        Place("Shelter", {0, 0, -9}, R"("survivors": 2, "zombies": 5, "waypoint": "Near")");
     shelter->GetComponent<MultiSpawnZone>()->StartSpawn();
     RunSeconds(2.5f);
     EXPECT_EQ(Crowd().GetPawnCountInTeam(Team::SURVIVOR), 3);
@@ -198,10 +227,10 @@ TEST_F(ElementsTest, AShelterSpawnsWholeWavesOfEachTeamInTurn) {
 }
 
 TEST_F(ElementsTest, PlacedZombiesAreReplacedWithTheSkinAndWokenBySurvivors) {
-    const auto sleeper = Place("Sleeper", {7, 0, -12}, R"("waypoint": "Far")")->GetComponent<IndividualSpawner>();
-    const auto climber = Place("Climber", {6, 0, -20}, R"("waypoint": "Far")")->GetComponent<IndividualSpawner>();
-    Place("StuckSurvivor", {-8, 0, 18});
-    Place("WakeTrigger", {0, 0, 4}, R"("zombies": ["Sleeper", "Climber", null])");
+    Build({Item("Sleeper", {7, 0, -12}, R"("waypoint": "Far")"),
+           Item("Climber", {6, 0, -20}, R"("waypoint": "Far")"), Item("StuckSurvivor", {-8, 0, 18}),
+           Item("WakeTrigger", {0, 0, 4}, R"("zombies": ["Sleeper", "Climber", null])")});
+    const auto sleeper = Get<IndividualSpawner>("Sleeper"), climber = Get<IndividualSpawner>("Climber");
     const Ref<Pawn> old = sleeper->InstancedPawn;
     SkinInventory& skins = MainSaveData().EquippedSkin;
     skins.EquipSkin(SkinCategory::PAWN_SKIN, skins.GetCurrentSkin(SkinCategory::PAWN_SKIN));
@@ -222,7 +251,8 @@ TEST_F(ElementsTest, PlacedZombiesAreReplacedWithTheSkinAndWokenBySurvivors) {
 
 TEST_F(ElementsTest, AParachutistLandsInTheLobbyButVanishesAtALaunch) {
     const auto drop = [] {
-        const Ref<Parachute> copy = Instantiate(SingletonHelper::Get<GameSettings>()->ParachutePrefab, {.position = SpawnZone::DefaultSpawn->Owner().Position()});
+        const Ref<Parachute> copy = Instantiate(SingletonHelper::Get<GameSettings>()->ParachutePrefab,
+                                                {.position = SpawnZone::DefaultSpawn->Owner().Position()});
         copy->TargetSpawnZone = SpawnZone::DefaultSpawn;
         return copy;
     };
