@@ -2,6 +2,7 @@
 
 #include "framework/pools/MasterPool.h"
 #include "framework/save/SaveManager.h"
+#include "framework/shop/ShopUIManager.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/elements/Interactible.h"
 #include "gameplay/guns/Gun.h"
@@ -30,6 +31,16 @@ float RadiusOf(const Collider& collider) {
     if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) return sphere->Radius();
     const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider);
     return capsule ? capsule->Radius() : 0;
+}
+
+/// The share of the interval that the equipped gun's page in the shop takes off.
+float RarityBonus() {
+    const Ref<SkinItem> skin = MainSaveData().EquippedSkin.GetCurrentSkin(SkinCategory::GUN);
+    if (!Dosage::GunRarityImpactFireRate || !skin) return 0;
+    const ShopUIManager& shop = *ShopUIManager::Of(ShopType::GUN);
+    const int page = shop.GetPageForItem(shop.GetRealSkin(skin));
+    if (page < 1) return 0;
+    return page == 1 ? Dosage::FireRateEpicGunPercent : Dosage::FireRateLegendaryGunPercent;
 }
 
 bool IsHeadShot(const Ray& ray, const Pawn& pawn) {
@@ -128,7 +139,7 @@ void RaycastLogic::Start() {
 
 float RaycastLogic::UpgradedInterval() const {
     const auto upgrades = static_cast<float>(MainSaveData().WeaponUpgradeLevel);
-    return Dosage::ShotFrequency * (1 - upgrades * Dosage::FireRateIncreasePerWeaponUpgrade);
+    return Dosage::ShotFrequency * (1 - upgrades * Dosage::FireRateIncreasePerWeaponUpgrade - RarityBonus());
 }
 
 void RaycastLogic::PlayShootSound() { AudioMrg::instance->PlaySound(soundName, m_shootSoundIsLoop); }
