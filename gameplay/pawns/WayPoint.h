@@ -16,6 +16,7 @@ public:
     static void Describe(Type<WayPoint>& type);
 
     float SampleRadius() const { return m_sampleRadius; }
+    void SetNextPoints(WayPointList points) { m_nextPoints = std::move(points); }
     /// Empty when every way on is closed to that team.
     Ref<WayPoint> GetFirstActiveWayPoint(Team team) const;
 

@@ -1,7 +1,7 @@
 #include "platform/assets/Scenes.h"
 #include "platform/scene/Time.h"
-#include "tests/support/Allocations.h"
 #include "tests/support/WorldTest.h"
+#include "tools/bench/Allocations.h"
 
 namespace kavrel {
 namespace {

@@ -4,7 +4,7 @@
 
 namespace kavrel {
 
-/// How often this thread has called `operator new`.
+/// How often this thread has taken memory from the heap, the libraries included.
 uint64_t AllocationCount();
 
 }  // namespace kavrel
