@@ -7,7 +7,7 @@ namespace kavrel {
 namespace {
 
 // The laser brings out the corpse halves too.
-TEST(CatalogueTest, EveryKindOfPawnSkinIsBittenAndCutInTwoWithoutAnError) {
+TEST(PawnSkinTest, EveryKindOfPawnSkinIsBittenAndCutInTwoWithoutAnError) {
     for (const auto& [skin, quality] :
          {std::pair{"CS_2_2", "low"}, {"Pawn_0_1", "high"}, {"Pawn_0_2", "low"}, {"Pawn_0_4", "high"}}) {
         const ErrorWatch errors;
