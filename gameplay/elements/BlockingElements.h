@@ -40,6 +40,8 @@ private:
     Curve m_easeCurve{{{0, 0}, {1, 1}}};
 };
 
+inline namespace LD_Elements {
+
 /// One end of a ladder.
 class LadderTrigger final : public Component {
 public:
@@ -47,6 +49,8 @@ public:
 
     void OnTriggerEnter(Collider& other) override;
 };
+
+}  // namespace LD_Elements
 
 /// A ladder that hangs out of reach until it is shot down.
 class LadderElement final : public BlockingElement {

@@ -45,6 +45,8 @@ private:
     std::vector<Ref<Interactible>> m_interables;
 };
 
+inline namespace LD_Elements {
+
 /// Loses its support and tips over towards its +x.
 class BillboardTrap final : public Interactible {
 public:
@@ -100,5 +102,7 @@ private:
     Ref<SceneObject> m_concreteBlock;
     Quaternion m_originalRotation = kNoRotation;
 };
+
+}  // namespace LD_Elements
 
 }  // namespace kavrel
