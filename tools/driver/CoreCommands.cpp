@@ -122,6 +122,10 @@ void AddCoreCommands(Driver::Commands& commands) {
     commands["resume"] = SetPaused<false>;
     commands["get"] = [](Driver&, Arguments& arguments) { return FieldPath(arguments.Word()).Get(); };
     commands["calls"] = TakeJavaCalls;
+    commands["restart"] = [](Driver& driver, Arguments&) {
+        driver.Restart();
+        return std::optional<Json>();
+    };
     commands["set"] = Set;
     commands["expect"] = Expect;
     commands["status"] = [](Driver& driver, Arguments&) { return Status(driver); };

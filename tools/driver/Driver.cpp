@@ -4,6 +4,7 @@
 #include "platform/base/Text.h"
 #include "platform/java/InProcessJava.h"
 #include "platform/java/Java.h"
+#include "platform/scene/Time.h"
 
 namespace kavrel {
 namespace {
@@ -56,7 +57,11 @@ Driver::Driver(DriverOptions options)
     GameOptions& game = m_options.game;
     if (game.dataFolder.empty()) game.dataFolder = m_scratch.Path();
     if (!game.world.calendarStart) game.world.calendarStart = DateTime(2030, 1, 15, 10);
-    m_world = CreateGameWorld(game);
+    Launch();
+}
+
+void Driver::Launch() {
+    m_world = CreateGameWorld(m_options.game);
     if (InProcessJava* java = Java::StandIns()) java->StartRecording();
     if (!m_options.remoteFile.empty()) ProvideRemoteVariables(m_options.remoteFile);
     if (m_options.level) SetSavedLevel(*m_options.level);
@@ -73,6 +78,14 @@ std::optional<Json> Driver::Run(std::string_view line) {
     if (!arguments.IsEmpty()) throw CommandFailure("there are too many arguments");
     CheckErrors();
     return printed;
+}
+
+void Driver::Restart() {
+    Finish();
+    m_options.game.world.calendarStart = Calendar::Now();
+    m_options.level.reset();
+    m_world.reset();
+    Launch();
 }
 
 void Driver::Finish() {

@@ -57,6 +57,8 @@ public:
     std::optional<Json> Run(std::string_view line);
     /// A normal quit.
     void Finish();
+    /// Quits, and starts again on the same user folder, with the calendar where it was.
+    void Restart();
 
     void RunFrame();
     void Wait(float seconds);
@@ -69,6 +71,7 @@ public:
     RandomSource random;
 
 private:
+    void Launch();
     void CheckErrors() const;
 
     DriverOptions m_options;
