@@ -8,6 +8,9 @@
 #include "platform/input/Screen.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/storage/UserFolder.h"
+#include "monetization/Types.h"
+#include "monetization/desktop/DesktopSdk.h"
+#include "platform/java/Java.h"
 #include "tuning/Types.h"
 
 namespace kavrel {
@@ -21,6 +24,7 @@ const TypeRegistry& GameTypes() {
         AddFrameworkTypes(types);
         AddGameplayTypes(types);
         AddMetaTypes(types);
+        AddMonetizationTypes(types);
         return types;
     }();
     return registry;
@@ -31,6 +35,11 @@ std::unique_ptr<World> CreateGameWorld(const GameOptions& options, const TypeReg
     World::Provide(std::make_unique<UserFolder>(options.dataFolder.empty() ? UserFolder::SystemPath()
                                                                            : options.dataFolder));
     if (options.width > 0 && options.height > 0) Screen::SetShape({options.width, options.height});
+    if (options.javaClassPath.empty()) {
+        World::Provide(std::make_unique<DesktopSdk>(options.sdkFile));
+    } else {
+        World::Provide(std::make_unique<Java>(StartJavaMachine(options.javaClassPath)));
+    }
     return world;
 }
 

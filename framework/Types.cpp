@@ -33,6 +33,7 @@
 #include "framework/themes/Theme.h"
 #include "framework/themes/ThemeHandlers.h"
 #include "framework/time/Timer.h"
+#include "framework/economy/Coin.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace kavrel {
@@ -46,7 +47,7 @@ void AddFrameworkTypes(TypeRegistry& types) {
     types.Add<Theme, ThemeManager, MaterialPropertyThemeHandler, UIMaterialPropertyThemeHandler>();
     types.Add<UniformPropertyThemeHandler, MaterialThemeHandler, UIMaterialThemeHandler>();
     types.Add<UIGraphicColorThemeHandler, UISpriteThemeHandler, SkyBoxThemeChanger>();
-    types.Add<GSoftCurrency, CoinText, UIRewardMoney>();
+    types.Add<GSoftCurrency, Coin, PlayerTag, CoinText, UIRewardMoney>();
     types.Add<SkinItem, SkinSettings, SkinManager, SkinProvider, BotRandomSkin>();
     types.Add<SkinPrefabApplier, SkinMaterialApplier, SkinUISpriteApplier>();
     types.Add<ShopSettings, ShopUIManager, ShopPageGridPanel, ShopUIArrow, ShopUIDot, ShopUIDotList>();

@@ -7,6 +7,7 @@
 #include "meta/settings/TovinTheme.h"
 #include "meta/tutorial/FTUEHelp.h"
 #include "meta/wheel/BulletWheelUI.h"
+#include "meta/wheel/AlternativeLevelUI.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace kavrel {
@@ -15,7 +16,7 @@ void AddMetaTypes(TypeRegistry& types) {
     types.Add<GameSettings, QSkinItem, HelicoSkins, TovinTheme>();
     types.Add<AudioMrg, ButtonSoundBehaviour>();
     types.Add<FTUEHelp>();
-    types.Add<BulletWheelUI>();
+    types.Add<BulletWheelUI, WheelButton, LaserButton, AlternativeLevelUI>();
     types.Add<UAWndow>();
 }
 

@@ -1,11 +1,48 @@
 #pragma once
 
+#include "monetization/ads/AdPlacement.h"
+
+namespace kavrel {
+class Button;
+}  // namespace kavrel
+
 namespace kavrel {
 
-/// The popup that asks whether to leave the game.
-class ExitView {
+/// Asks whether to leave the game, which stands still meanwhile.
+class ExitView final : public PanelBase {
 public:
+    static void Describe(Type<ExitView>& type);
+
     static inline bool IsShowing = false;
+
+    /// Writes every store that the game has.
+    static void SaveData();
+
+    void Show() override;
+    void Close();
+    void OnExitBtnClick();
+    void OnCanelBtnClick() { Close(); }
+
+private:
+    void Start() override;
+    void OnDestroy() override { IsShowing = false; }
+
+    Ref<Button> exitBtn;
+    Ref<Button> cancelBtn;
+    /// Optional.
+    Ref<Button> closeBtn;
+};
+
+/// Answers the back key: saves, then opens the platform's exit dialog or the game's.
+class ExitDetector final : public Component {
+public:
+    static void Describe(Type<ExitDetector>& type);
+
+private:
+    void Start() override;
+    void Update() override;
+
+    Ref<ExitView> exitPopup;
 };
 
 }  // namespace kavrel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kavrel {
+
+class TypeRegistry;
+
+void AddMonetizationTypes(TypeRegistry& types);
+
+}  // namespace kavrel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <set>
+#include "framework/shop/ShopButtons.h"
+
+namespace kavrel {
+
+/// The game's side of the platform's points shop. It confirms completed orders, credits their products, and
+/// spends those through the energy buttons.
+class ExchangeManager final : public Component {
+public:
+    static void Describe(Type<ExchangeManager>& type);
+
+    struct Product {
+        static void Describe(Type<Product>& type);
+
+        /// The platform's id, which its product list may replace.
+        std::string productId;
+        /// Also the preference that holds the player's count.
+        std::string gameProductId;
+        std::string productName;
+
+        int chanceAmount() const { return GetProductAmount(gameProductId); }
+        void SetChanceAmount(int amount) const { SetProductAmount(gameProductId, amount); }
+    };
+
+    static inline Ref<ExchangeManager> instance;
+    static inline Event<> OnGetNoAds;
+    /// Both carry the text to show the player.
+    static inline Event<const std::string&> OnExchangeSuccess;
+    static inline Event<const std::string&> OnExchangeFail;
+
+    Product product_noAds, product_gunPower, product_skip, product_common_skin, product_epic_skin, product_legend_skin;
+
+    // Every change is written at once.
+    static int GetProductAmount(const std::string& key);
+    static void SetProductAmount(const std::string& key, int amount);
+    static void SubProductAmount(const std::string& key, int amount);
+    static bool HadNoAds() { return GetProductAmount("HadNoAds") == 1; }
+    static void SetHadNoAds(bool had);
+
+    /// Null when there is none.
+    Product* GetProduct(std::string_view gameProductId) { return Find(&Product::gameProductId, gameProductId); }
+    void OpenExhcnageShop();
+    void AutoExchange(const Product* product, int count);
+    /// Presses the button whose product has just come, if the player can still see it.
+    void AutoConsume();
+    void ResetLostOrder();
+
+private:
+    struct Order {
+        std::string productId;
+        std::string outOrderId;
+        std::string num;
+    };
+    using Orders = std::vector<Order>;
+    struct Receipt {
+        std::string lines;
+        int64_t epicSum = 0;
+    };
+
+    void Wake() override;
+    void Start() override;
+    Product* Find(std::string Product::*id, std::string_view value);
+    void ConsumeEvent(int neededNum, const std::string& productId, Ref<EnergyButton> energyButton, Delegate<> myEvent);
+
+    void OnProductList(const std::string& answer);
+    void OnOutOrder(const std::string& outOrderId);
+    void OnOrders(const std::string& answer);
+    static Orders ReadOrders(const Json& answer, std::string_view list);
+    /// False when it credited nothing.
+    bool Credit(const Orders& orders);
+    void Credit(const Product& product, int count, Receipt& receipt);
+
+    Ref<EnergyButton> m_energyButton;
+    bool canAutoConsume = false;
+    /// By order and product, in case the platform confirms one twice.
+    std::set<std::pair<std::string, std::string>> m_credited;
+};
+
+}  // namespace kavrel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "monetization/offers/ItemPreview.h"
+
+namespace kavrel {
+class Text;
+class UiView;
+}  // namespace kavrel
+
+namespace kavrel {
+
+class RewardedAdButton;
+
+/// After a defeat: skips the level, or retries a boss or bonus level, or retries with the special bullet.
+class SkipLevelCallback final : public Component {
+public:
+    static void Describe(Type<SkipLevelCallback>& type);
+
+    /// Acts once for each showing of its view.
+    void OnSkipLevelClicked();
+
+private:
+    void Wake() override;
+    void OnShow();
+
+    Ref<UiView> m_uiView;
+    Ref<RewardedAdButton> m_rvBtn;
+    Ref<Text> m_text;
+    Ref<Text> m_energy_text;
+    Ref<Text> m_cancel_text;
+    bool m_isOffered = false;
+};
+
+/// Gives a free skin to a player who has ended several levels in a row offline.
+class NetworkReminder final : public Component {
+public:
+    static void Describe(Type<NetworkReminder>& type);
+
+    void OnReward();
+    void ClosePopup();
+
+private:
+    void Wake() override;
+    void Update() override;
+    void UpdateState();
+    void Show();
+
+    Ref<RenderTexture> m_previewRenderTexturePrefab;
+    Ref<RawImage> m_globalPreview;
+
+    Ref<UiView> m_view;
+    ItemPreview m_preview;
+    int m_timeUntilNextAsk = 0;
+};
+
+}  // namespace kavrel
