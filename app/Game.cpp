@@ -4,13 +4,13 @@
 #include "gameplay/Types.h"
 #include "kit/Types.h"
 #include "meta/Types.h"
-#include "platform/Types.h"
-#include "platform/input/Screen.h"
-#include "platform/scene/TypeRegistry.h"
-#include "platform/storage/UserFolder.h"
 #include "monetization/Types.h"
 #include "monetization/desktop/DesktopSdk.h"
+#include "platform/Types.h"
+#include "platform/input/Screen.h"
 #include "platform/java/Java.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/storage/UserFolder.h"
 #include "tuning/Types.h"
 
 namespace kavrel {

@@ -8,6 +8,7 @@
 #include "framework/debug/BetterGUI.h"
 #include "framework/debug/CheatManager.h"
 #include "framework/debug/Performance.h"
+#include "framework/economy/Coin.h"
 #include "framework/economy/MoneyTexts.h"
 #include "framework/effects/CameraShake.h"
 #include "framework/effects/SlowmoManager.h"
@@ -33,7 +34,6 @@
 #include "framework/themes/Theme.h"
 #include "framework/themes/ThemeHandlers.h"
 #include "framework/time/Timer.h"
-#include "framework/economy/Coin.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace kavrel {

@@ -6,8 +6,8 @@
 #include "meta/settings/QSkinItem.h"
 #include "meta/settings/TovinTheme.h"
 #include "meta/tutorial/FTUEHelp.h"
-#include "meta/wheel/BulletWheelUI.h"
 #include "meta/wheel/AlternativeLevelUI.h"
+#include "meta/wheel/BulletWheelUI.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace kavrel {

@@ -23,14 +23,16 @@ void AddMonetizationTypes(TypeRegistry& types) {
     types.Add<MonetizationSettings, DesktopSdkSettings, OmniAdsManager, OriginAdsRect, OmniPushItem>();
     types.Add<InterstitialAd, RewardedVideoAd, RewardedAdButton, ButtonAdsAvailable, RewardButtonGetText>();
     types.Add<BannerAd, BannerItem>();
-    types.Add<LaserRewardCallback, PowerRewardCallback, PowerRewardReminder, SkipLevelCallback, NetworkReminder>();
+    types.Add<LaserRewardCallback, PowerRewardCallback, PowerRewardReminder, SkipLevelCallback,
+              NetworkReminder>();
     types.Add<ExchangeManager, NoAdsView, ExchangeEnergyView, ConfirmView, EnergyText>();
     types.Add<ExitDetector, ExitView, MoreGameBtn, OppoChannelSetting, VivoEmailAddressText>();
     types.Add<Channel4399Setting, CommonChannelSetting, GDPRButton>();
     types.Add<CustomAnalytics, GAHandler, PerformanceAnalytics>();
 
     using namespace HongbaoStarter;
-    types.Add<HongbaoUIs, HongbaoWin, TixianWin, HongbaoFloatTips, ButtonTixian, HongBaoTiXianButton, FingerClick>();
+    types.Add<HongbaoUIs, HongbaoWin, TixianWin, HongbaoFloatTips, ButtonTixian, HongBaoTiXianButton,
+              FingerClick>();
 }
 
 }  // namespace kavrel

@@ -39,16 +39,19 @@ void Coin::Describe(Type<Coin>& type) {
 void Coin::Start() { MasterPool::RegisterObject(m_coinFX, true, 5); }
 
 void Coin::Update() {
-    Owner().Rotate(AngleAxis(Time::Delta() * (m_isUnspawning ? UNSPAWN_ROTATION_SPEED : ROTATION_SPEED), kUp));
+    Owner().Rotate(
+        AngleAxis(Time::Delta() * (m_isUnspawning ? UNSPAWN_ROTATION_SPEED : ROTATION_SPEED), kUp));
 }
 
 void Coin::OnTriggerEnter(Collider& other) {
-    if (m_isUnspawning || !other.Owner().GetComponent<PlayerTag>() || GameState() != NEGameState::INGAME) return;
+    if (m_isUnspawning || !other.Owner().GetComponent<PlayerTag>() || GameState() != NEGameState::INGAME)
+        return;
     m_isUnspawning = true;
     PlayerInventory().AddMoney(m_currency, 1);
     Haptics::Play(m_hapticType);
     PlayComboNote();
-    Tween::LocalPosition(Owner(), Axis::Y, Owner().LocalPosition().y + 1.1f, 0.1f).OnComplete(this, &Coin::OnUnspawn);
+    Tween::LocalPosition(Owner(), Axis::Y, Owner().LocalPosition().y + 1.1f, 0.1f)
+        .OnComplete(this, &Coin::OnUnspawn);
 }
 
 void Coin::PlayComboNote() const {

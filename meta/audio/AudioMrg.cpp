@@ -3,6 +3,7 @@
 #include "framework/screens/ResultScreens.h"
 #include "framework/screens/TitleScreen.h"
 #include "framework/shop/ShopUIItemSlot.h"
+#include "monetization/sdk/ToolManager.h"
 #include "platform/base/Log.h"
 #include "platform/phone/Haptics.h"
 #include "platform/scene/Type.h"
@@ -70,6 +71,10 @@ void AudioMrg::PlayWinSound() {
 
 void AudioMrg::SetAllMuted(bool muted) {
     for (const Ref<AudioSource> source : World::FindAll<AudioSource>()) source->mute = muted;
+}
+
+void AudioMrg::PhoneShock() {
+    if (isVibrateActive) Omni::ToolManager::Instance()->ShockPhone();
 }
 
 void AudioMrg::StopAllSound() {

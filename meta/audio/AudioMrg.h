@@ -41,6 +41,7 @@ public:
     void MuteSound() { SetAllMuted(true); }
     void UnMuteSound() { SetAllMuted(false); }
     void StopAllSound();
+    void PhoneShock();
 
 private:
     void Wake() override;

@@ -41,10 +41,12 @@ void AlternativeLevelUI::Describe(Type<AlternativeLevelUI>& type) {
 void AlternativeLevelUI::Start() {
     isShowing = false;
     m_uiView = Owner().GetComponent<UiView>();
-    SingletonHelper::Get<TitleScreen>()->RegisterOnAboutToStartCallback([self = Ref(this)] { return self && self->OnGameAboutToLaunch(); });
+    SingletonHelper::Get<TitleScreen>()->RegisterOnAboutToStartCallback(
+        [self = Ref(this)] { return self && self->OnGameAboutToLaunch(); });
     Levels().OnLevelLoad.Add(this, &AlternativeLevelUI::OnLevelLoad);
     m_preview.Init(m_previewRenderTexturePrefab, *m_globalPreview);
-    m_rewardText->SetText(Format("+{0}", (IsBoss() ? Dosage::MoneyEarnedByBossLevel : Dosage::MoneyEarnedByBonusLevel).GetValue(0)));
+    m_rewardText->SetText(Format(
+        "+{0}", (IsBoss() ? Dosage::MoneyEarnedByBossLevel : Dosage::MoneyEarnedByBonusLevel).GetValue(0)));
 }
 
 bool AlternativeLevelUI::Offers(Ref<GameLevel> level) const {
@@ -69,14 +71,17 @@ void AlternativeLevelUI::Show() {
 
 Ref<SkinItem> AlternativeLevelUI::GetSkinToDisplay() const {
     if (m_previewObjects.empty()) return {};
-    return m_previewObjects[IsBoss() ? 0 : Levels().RealLevelIndex() / kLevelsPerBonusSkin % m_previewObjects.size()];
+    return m_previewObjects[IsBoss()
+                                ? 0
+                                : Levels().RealLevelIndex() / kLevelsPerBonusSkin % m_previewObjects.size()];
 }
 
 void AlternativeLevelUI::Update() {
     if (m_preview.Item() && !m_uiView->IsHidden()) m_preview.Render(m_preview.Item()->PreviewLocalOffset, 0);
 }
 
-// The old level is gone only at the end of this frame, and the new one has started only in the frame after its load.
+// The old level is gone only at the end of this frame, and the new one has started only in the frame after
+// its load.
 void AlternativeLevelUI::OnReward() {
     if (!std::exchange(isShowing, false)) return;
     Levels().UnloadLevel();

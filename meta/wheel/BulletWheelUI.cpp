@@ -52,7 +52,9 @@ void PopIn(Ref<SceneObject> object, float seconds) {
 
 void ShrinkAway(Ref<SceneObject> object, float seconds) {
     Tween::KillAll(object);
-    Tween::Scale(object, 0, seconds).SetEase(Ease::InCubic).OnComplete([object] { object->SetActive(false); });
+    Tween::Scale(object, 0, seconds).SetEase(Ease::InCubic).OnComplete([object] {
+        object->SetActive(false);
+    });
 }
 
 void Flare(Ref<Image> flare) {
@@ -93,7 +95,8 @@ void BulletWheelUI::Describe(Type<BulletWheelUI>& type) {
 
 DateTime BulletWheelUI::GetNextFreeSpinDate() {
     const DateTime last = MainSaveData().LastSpinDate;
-    const TimeSpan daily = TimeSpan::FromMinutes(Dosage::DailyWheelSpinHour * 60.0 + Dosage::DailyWheelSpinMinute);
+    const TimeSpan daily =
+        TimeSpan::FromMinutes(Dosage::DailyWheelSpinHour * 60.0 + Dosage::DailyWheelSpinMinute);
     return last.Date() + daily + TimeSpan::FromDays(last.TimeOfDay() < daily ? 0 : 1);
 }
 
@@ -167,7 +170,8 @@ void BulletWheelUI::Spin() {
     RefreshButton();
 
     Tween::Member(this, WheelSpeed, kTopSpeed, 0.5f).SetDelay(0.1f);
-    ComponentExt::InvokeAfter(this, Random::Range(m_minWheelTime, m_maxWheelTime), {this, &BulletWheelUI::StopWheel});
+    ComponentExt::InvokeAfter(this, Random::Range(m_minWheelTime, m_maxWheelTime),
+                              {this, &BulletWheelUI::StopWheel});
     AudioMrg::instance->PlaySound(AudioClipPath::spin, false);
 }
 
@@ -175,17 +179,22 @@ void BulletWheelUI::LateUpdate() {
     if (!m_isSpinning) return;
     m_angle += WheelSpeed * Time::Delta();
     m_wheelTransform->SetLocalRotation(Euler(0, 0, m_angle));
-    if (std::exchange(m_passingSector, SectorAt(m_angle)) != m_passingSector) Haptics::Play(HapticType::Selection);
+    if (std::exchange(m_passingSector, SectorAt(m_angle)) != m_passingSector)
+        Haptics::Play(HapticType::Selection);
 }
 
 // The divisor is a little over a turn, so that an angle of 360 still has a sector.
-int BulletWheelUI::SectorAt(float angle) const { return FloorToInt(Repeat(angle, 360) / 360.1f * m_bulletType.size()); }
+int BulletWheelUI::SectorAt(float angle) const {
+    return FloorToInt(Repeat(angle, 360) / 360.1f * m_bulletType.size());
+}
 
 void BulletWheelUI::StopWheel() {
     constexpr float kMargin = 5;
     const float rest = m_angle + ANGLE_TO_STOP;
-    const bool avoidsLast = m_isRespin ? Dosage::PreventWheelSpinDuplicateOnRVRespin : Dosage::PreventWheelSpinDuplicate;
-    if (avoidsLast && (SectorAt(rest + kMargin) == m_lastSector || SectorAt(rest - kMargin) == m_lastSector)) {
+    const bool avoidsLast =
+        m_isRespin ? Dosage::PreventWheelSpinDuplicateOnRVRespin : Dosage::PreventWheelSpinDuplicate;
+    if (avoidsLast &&
+        (SectorAt(rest + kMargin) == m_lastSector || SectorAt(rest - kMargin) == m_lastSector)) {
         ComponentExt::InvokeAfter(this, 0.1f, {this, &BulletWheelUI::StopWheel});
         return;
     }
@@ -228,7 +237,9 @@ void BulletWheelUI::HideTypePanels() {
 
 void BulletWheelUI::BlendBackground(Color top, Color bottom, float seconds) {
     const auto blend = [material = m_backgroundMaterial, seconds](NameId name, Color end) {
-        Tween::Value(material, [=] { return material->GetColor(name); }, [=](Color color) { material->SetColor(name, color); }, end, seconds);
+        Tween::Value(
+            material, [=] { return material->GetColor(name); },
+            [=](Color color) { material->SetColor(name, color); }, end, seconds);
     };
     Tween::KillAll(m_backgroundMaterial);
     blend(TopColorProperty, top);
@@ -267,7 +278,9 @@ void WheelButton::Start() {
     OnShow();
 }
 
-void WheelButton::OnShow() { Owner().SetActive(CanWinPower() && OmniAdsManager::CurrentWheelShowType == WheelShowType::Button); }
+void WheelButton::OnShow() {
+    Owner().SetActive(CanWinPower() && OmniAdsManager::CurrentWheelShowType == WheelShowType::Button);
+}
 
 void WheelButton::Update() {
     if (m_uiView->IsHidden()) return;
@@ -277,18 +290,19 @@ void WheelButton::Update() {
     if (std::exchange(m_lastSeconds, left.Seconds()) == left.Seconds()) return;
     const bool isWaiting = left >= TimeSpan();
     for (const Ref<SceneObject> object : m_timerDoneHideObjects) object->SetActive(isWaiting);
-    if (isWaiting) m_timerText->SetText(Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
+    if (isWaiting)
+        m_timerText->SetText(Format("{0:00}:{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds()));
 }
 
-void LaserButton::Describe(Type<LaserButton>& type) {
-    type.Field("m_uiView", &LaserButton::m_uiView);
-}
+void LaserButton::Describe(Type<LaserButton>& type) { type.Field("m_uiView", &LaserButton::m_uiView); }
 
 void LaserButton::Start() {
     m_uiView->onShowStarted.Add(this, &LaserButton::OnShow);
     OnShow();
 }
 
-void LaserButton::OnShow() { Owner().SetActive(CanWinPower() && Dosage::LaserScenario != 0 && Dosage::PowerScenario == 0); }
+void LaserButton::OnShow() {
+    Owner().SetActive(CanWinPower() && Dosage::LaserScenario != 0 && Dosage::PowerScenario == 0);
+}
 
 }  // namespace kavrel

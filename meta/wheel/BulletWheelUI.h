@@ -18,8 +18,8 @@ inline namespace NarvLib {
 class EnergyButton;
 }
 
-/// The lottery wheel, whose prize is a special bullet for one level. Every launch passes through it, so that it
-/// can open by itself first.
+/// The lottery wheel, whose prize is a special bullet for one level. Every launch passes through it, so that
+/// it can open by itself first.
 class BulletWheelUI final : public Component {
 public:
     static void Describe(Type<BulletWheelUI>& type);

@@ -42,9 +42,7 @@ void OriginAdsRect::HideAds() {
     if (const auto ads = Omni::ADManager::Instance()) ads->CloseAd(kNativePosition);
 }
 
-void OmniPushItem::Describe(Type<OmniPushItem>& type) {
-    type.Field("content", &OmniPushItem::content);
-}
+void OmniPushItem::Describe(Type<OmniPushItem>& type) { type.Field("content", &OmniPushItem::content); }
 
 void OmniPushItem::ShowCurrentOmniPushItem() {
     if (currentOmniPushItem) currentOmniPushItem->CheckShow();

@@ -58,7 +58,8 @@ void ButtonAdsAvailable::SetInteractable(bool value) {
     if (!btn || btn->interactable == value) return;
     btn->interactable = value;
     CanvasGroupOf(Owner()).SetShown(value);
-    if (const auto element = connectInteractableRoot ? connectInteractableRoot->GetComponent<LayoutElement>() : nullptr) {
+    if (const auto element =
+            connectInteractableRoot ? connectInteractableRoot->GetComponent<LayoutElement>() : nullptr) {
         CanvasGroupOf(*connectInteractableRoot).SetShown(value);
         element->SetIgnored(!value);
     }
@@ -88,8 +89,7 @@ void BannerAd::OnNoAdsActivated() {
 }
 
 void BannerItem::Describe(Type<BannerItem>& type) {
-    type.Field("bannerItem", &BannerItem::bannerItem)
-        .Field("dpValue", &BannerItem::dpValue);
+    type.Field("bannerItem", &BannerItem::bannerItem).Field("dpValue", &BannerItem::dpValue);
 }
 
 void BannerItem::Start() {
@@ -105,10 +105,13 @@ void RewardButtonGetText::Describe(Type<RewardButtonGetText>& type) {
     type.Field("m_uiRewardMoney", &RewardButtonGetText::m_uiRewardMoney);
 }
 
-void RewardButtonGetText::Wake() { m_uiRewardMoney->m_multiplier = static_cast<float>(Dosage::EndGameMultiplier.GetValue(0)); }
+void RewardButtonGetText::Wake() {
+    m_uiRewardMoney->m_multiplier = static_cast<float>(Dosage::EndGameMultiplier.GetValue(0));
+}
 
 void RewardButtonGetText::Start() {
-    Owner().GetComponent<Text>()->SetText(I18n::GetString("ui_victory_multiply_coin_xX", m_uiRewardMoney->m_multiplier));
+    Owner().GetComponent<Text>()->SetText(
+        I18n::GetString("ui_victory_multiply_coin_xX", m_uiRewardMoney->m_multiplier));
 }
 
 }  // namespace kavrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "kit/core/Singleton.h"
 #include "platform/base/Json.h"
 #include "platform/scene/Event.h"
@@ -20,8 +21,8 @@ enum class BannerSize { BANNER };
 enum class BannerPosition { BOTTOM };
 enum class ProgressionStatus { Start, Fail, Complete };
 
-/// Where the publisher's own ad and analytics SDK would be called. This edition ships without it: real ads and
-/// statistics go through OmniAdsManager.
+/// Where the publisher's own ad and analytics SDK would be called. This edition ships without it: real ads
+/// and statistics go through OmniAdsManager.
 class SDKInterface {
 public:
     static bool IsInitialized() { return true; }
@@ -30,7 +31,8 @@ public:
     static void TrackDesignEvent(std::string_view /*name*/, const Json::Object& /*values*/) {}
     static void TrackProgressionEvent(ProgressionStatus, std::string_view /*level*/) {}
     static void TrackProgressionEvent(ProgressionStatus, std::string_view /*level*/, float /*value*/) {}
-    static void TrackInAppPurchaseEvent(std::string_view /*productID*/, std::string_view /*currencyISO*/, double /*price*/) {}
+    static void TrackInAppPurchaseEvent(std::string_view /*productID*/, std::string_view /*currencyISO*/,
+                                        double /*price*/) {}
     static void LoadBanner(BannerSize, BannerPosition) {}
     static void ShowBanner() {}
     static void DestroyBanner() {}

@@ -10,6 +10,8 @@ void MonetizationSettings::Describe(Type<MonetizationSettings>& type) {
         .Field("contactText", &MonetizationSettings::contactText);
 }
 
-const MonetizationSettings& MonetizationSettings::Get() { return *Assets::Load<MonetizationSettings>("settings/MonetizationSettings"); }
+const MonetizationSettings& MonetizationSettings::Get() {
+    return *Assets::Load<MonetizationSettings>("settings/MonetizationSettings");
+}
 
 }  // namespace kavrel

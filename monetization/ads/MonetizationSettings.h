@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "platform/assets/Asset.h"
 
 namespace kavrel {

@@ -33,9 +33,11 @@ int LevelIndex() { return MainSaveData().Level; }
 std::string LevelText(int offset) { return std::to_string(int64_t{LevelIndex()} + offset); }
 std::string Flag(bool value) { return value ? "1" : "0"; }
 
-void ReportUnlock(const std::string& event, std::string_view type, std::string_view stage, std::string_view skinId) {
+void ReportUnlock(const std::string& event, std::string_view type, std::string_view stage,
+                  std::string_view skinId) {
     Log::Info("--{} type{},stage{},skinID{}", event, type, stage, skinId);
-    TjManager::Instance()->TJCustomEvent(event, {{"type", std::string(type)}, {"stage", std::string(stage)}, {"skinID", std::string(skinId)}});
+    TjManager::Instance()->TJCustomEvent(
+        event, {{"type", std::string(type)}, {"stage", std::string(stage)}, {"skinID", std::string(skinId)}});
 }
 
 /// Guns are named like "Riffle_7"; every other skin like "Helico_1_3", by its kind, page and place.
@@ -46,7 +48,8 @@ void ReportUnlock(std::string_view name) {
         ReportUnlock(weapon, parts[0] == "R" ? "aim" : "Helico", parts[1], parts[2]);
     } else if (parts.size() == 3) {
         ReportUnlock("self_characterskin_unlock", parts[0] == "CS" ? "color" : "model", parts[1], parts[2]);
-    } else if (const auto number = ParseNumber<int>(parts.back()); number && parts.size() == 2 && parts[0] == "Riffle") {
+    } else if (const auto number = ParseNumber<int>(parts.back());
+               number && parts.size() == 2 && parts[0] == "Riffle") {
         const int page = *number / 6;
         ReportUnlock(weapon, "gun", page == 1 ? "E" : page == 2 ? "L" : "C", std::to_string(*number % 6));
     }
@@ -113,11 +116,13 @@ void OmniAdsManager::GetGameParamInfo() {
 void OmniAdsManager::OnGameParamInfo(bool got) {
     const std::string status = CoreManager::Instance()->GetConfigValue("status");
     const std::string exchange = CoreManager::Instance()->GetConfigValue("ydjf");
-    Log::Write(Severity::Info, Format("GetGameParamInfo,result: {0},status:{1},ydjf:{2}", got, status, exchange));
+    Log::Write(Severity::Info,
+               Format("GetGameParamInfo,result: {0},status:{1},ydjf:{2}", got, status, exchange));
     if (!got) return;
     IsGameParamInfoGot = true;
 
-    const std::optional<int> wheel = status.empty() ? static_cast<int>(CurrentWheelShowType) : ParseNumber<int>(status);
+    const std::optional<int> wheel =
+        status.empty() ? static_cast<int>(CurrentWheelShowType) : ParseNumber<int>(status);
     if (!wheel) return;
     CurrentWheelShowType = static_cast<WheelShowType>(*wheel);
     OpenExchange = ParseNumber<int>(exchange) == 1;
@@ -184,7 +189,9 @@ bool OmniAdsManager::SkipsAds() { return AdsSwitchedOff() || IsChannel({"sucai",
 
 bool OmniAdsManager::showInterstitial(const std::string& place) {
     Log::Info("准备打开插屏");
-    if (ExchangeManager::HadNoAds() || SkipsAds() || !ADManager::Instance()->IsAdBeOpenInLevel(place, LevelIndex())) return false;
+    if (ExchangeManager::HadNoAds() || SkipsAds() ||
+        !ADManager::Instance()->IsAdBeOpenInLevel(place, LevelIndex()))
+        return false;
     Log::Info("准备打开插屏{}", place);
     ADManager::Instance()->OpenAd(place);
     return true;
@@ -231,17 +238,19 @@ void OmniAdsManager::OnShowRewardedVideoBtn(const std::string& tag) {
 void OmniAdsManager::OnInGame(bool isMultipleReward, bool isSkip, bool isWin) {
     const Ref<SkinItem> gun = MainSaveData().EquippedSkin.GetCurrentSkin(SkinCategory::GUN);
     const Ref<InputController> input = SingletonHelper::Get<InputController>();
-    TjManager::Instance()->TJCustomEvent("self_inGame", {{"level", LevelText(isSkip || isWin ? 0 : 1)},
-                                                         {"skinID", gun ? gun->Asset::Name() : ""},
-                                                         {"multiplier", Format("{0}", m_multiplier)},
-                                                         {"multiReward", Flag(isMultipleReward)},
-                                                         {"skip", Flag(isSkip)},
-                                                         {"pass", Flag(isWin)},
-                                                         {"superpower", Flag(input && input->BulletType != BulletType::RAYCAST)}});
+    TjManager::Instance()->TJCustomEvent(
+        "self_inGame", {{"level", LevelText(isSkip || isWin ? 0 : 1)},
+                        {"skinID", gun ? gun->Asset::Name() : ""},
+                        {"multiplier", Format("{0}", m_multiplier)},
+                        {"multiReward", Flag(isMultipleReward)},
+                        {"skip", Flag(isSkip)},
+                        {"pass", Flag(isWin)},
+                        {"superpower", Flag(input && input->BulletType != BulletType::RAYCAST)}});
 }
 
 void OmniAdsManager::OnUpgrade(bool isPeople, int level) {
-    TjManager::Instance()->TJCustomEvent("self_upgrade", {{"attributes", isPeople ? "people" : "reward"}, {"grade", std::to_string(level)}});
+    TjManager::Instance()->TJCustomEvent(
+        "self_upgrade", {{"attributes", isPeople ? "people" : "reward"}, {"grade", std::to_string(level)}});
 }
 
 void OmniAdsManager::OnUnlockSkinEvent(Ref<GItem> item) {
@@ -254,12 +263,14 @@ bool OmniAdsManager::IsChannel(std::initializer_list<std::string_view> names) {
 }
 
 bool OmniAdsManager::IsVqdChannel() {
-    return !IsChannel({"xiaomily", "xiaomi", "meizu", "oppo", "opposd", "vivo", "common", "sucai", "huawei", "ad4399",
-                       "huaweisd", "huaweimj", "tencent"});
+    return !IsChannel({"xiaomily", "xiaomi", "meizu", "oppo", "opposd", "vivo", "common", "sucai", "huawei",
+                       "ad4399", "huaweisd", "huaweimj", "tencent"});
 }
 
 bool OmniAdsManager::IsTest() {
-    return std::ranges::count(MonetizationSettings::Get().testProjectIds, CoreManager::Instance()->GetPrjid()) || IsSucaiChannel();
+    return std::ranges::count(MonetizationSettings::Get().testProjectIds,
+                              CoreManager::Instance()->GetPrjid()) ||
+           IsSucaiChannel();
 }
 
 }  // namespace kavrel

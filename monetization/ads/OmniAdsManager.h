@@ -20,11 +20,13 @@ public:
 
     // Interstitial positions, then rewarded ones.
     static inline const std::string level_up = "level_up", game_out = "game_out", extra_fail = "extra_fail",
-                                    level_win = "level_win", exit_game = "exit_game", level_fail = "level_fail",
-                                    game_win = "game_win", activity_win = "activity_win", extra_win = "extra_win";
+                                    level_win = "level_win", exit_game = "exit_game",
+                                    level_fail = "level_fail", game_win = "game_win",
+                                    activity_win = "activity_win", extra_win = "extra_win";
     static inline const std::string level_win_mfzs = "level_win_mfzs", upgrade_dj_mfzs = "upgrade_dj_mfzs",
-                                    level_up_mfzs = "level_up_mfzs", pass_mfzs = "pass_mfzs", coin_mfzs = "coin_mfzs",
-                                    skin_mfzs = "skin_mfzs", skin = "skin", level_fail_mfzs = "level_fail_mfzs";
+                                    level_up_mfzs = "level_up_mfzs", pass_mfzs = "pass_mfzs",
+                                    coin_mfzs = "coin_mfzs", skin_mfzs = "skin_mfzs", skin = "skin",
+                                    level_fail_mfzs = "level_fail_mfzs";
 
     static inline Ref<OmniAdsManager> instance;
     // What the platform's game parameters say, once they have come.

@@ -62,7 +62,8 @@ void RewardedAdButton::TryToShow() {
 
 void RewardedAdButton::Show() {
     if (!m_canDisplayAd || CanvasGroupOf(Owner()).alpha != 0) return;
-    if (const auto analytics = CustomAnalytics::GetInstance()) analytics->OnRewardedVideoButtonSuggested(m_rewardedCodeName);
+    if (const auto analytics = CustomAnalytics::GetInstance())
+        analytics->OnRewardedVideoButtonSuggested(m_rewardedCodeName);
     m_tryToShow = false;
     m_lastTween.Kill();
     Owner().SetLocalScale(Vector3(m_buttonScale));
@@ -122,7 +123,8 @@ void RewardedAdButton::OnClick() {
 }
 
 void RewardedAdButton::TriggerRewardedAd() {
-    RewardedVideoAd::GetInstance()->ShowRewardedVideo(m_rewardedCodeName, {this, &RewardedAdButton::OnRVWatched});
+    RewardedVideoAd::GetInstance()->ShowRewardedVideo(m_rewardedCodeName,
+                                                      {this, &RewardedAdButton::OnRVWatched});
 }
 
 void RewardedAdButton::OnRVWatched(bool success) {

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+
 #include "kit/data/Data.h"
 #include "monetization/ads/AdUnits.h"
 #include "monetization/analytics/CustomAnalytics.h"
@@ -14,7 +15,9 @@ using Lanthorn::Data;
 using Payload = CustomAnalytics::Payload;
 
 /// "Clicked", of InterstitialClicked.
-std::string Outcome(AnalyticEvent event, std::string_view family) { return std::string(EnumName(event).substr(family.size())); }
+std::string Outcome(AnalyticEvent event, std::string_view family) {
+    return std::string(EnumName(event).substr(family.size()));
+}
 
 int Count(const std::string& key) {
     const int count = ToInt(Data::Get(key, 0) + 1.0);
@@ -24,7 +27,8 @@ int Count(const std::string& key) {
 
 class BannerAdEvents final : public ICustomAnalytic {
     void RegisterTo(Bus& bus) override {
-        for (const AnalyticEvent event : {BannerClicked, BannerCollapsed, BannerExpanded, BannerLoaded, BannerLoadFailed}) {
+        for (const AnalyticEvent event :
+             {BannerClicked, BannerCollapsed, BannerExpanded, BannerLoaded, BannerLoadFailed}) {
             bus.RegisterCallback(event, [event] {
                 Bus::GASend("Banners:" + Outcome(event, "Banner"));
                 Bus::FBSend(EnumName(event));
@@ -36,10 +40,12 @@ class BannerAdEvents final : public ICustomAnalytic {
 class InterstitialAdEvents final : public ICustomAnalytic {
     void RegisterTo(Bus& bus) override {
         bus.RegisterCallback(InterstitialShowSucceeded, &CountShown);
-        for (const AnalyticEvent event : {InterstitialClicked, InterstitialClosed, InterstitialLoadFailed, InterstitialReady,
-                                          InterstitialShowFailed, InterstitialShowSucceeded}) {
+        for (const AnalyticEvent event :
+             {InterstitialClicked, InterstitialClosed, InterstitialLoadFailed, InterstitialReady,
+              InterstitialShowFailed, InterstitialShowSucceeded}) {
             bus.RegisterCallback(event, [event](const Payload& data) {
-                Bus::GASend(fmt::format("Interstitials:{}:{}", Outcome(event, "Interstitial"), std::get<int>(data.at(0))));
+                Bus::GASend(fmt::format("Interstitials:{}:{}", Outcome(event, "Interstitial"),
+                                        std::get<int>(data.at(0))));
                 Bus::FBSend(EnumName(event));
             });
         }
@@ -60,7 +66,9 @@ class IterationLevelEvents final : public ICustomAnalytic {
         bus.RegisterCallback(SessionEnded, {this, &IterationLevelEvents::OnSessionEnded});
     }
 
-    float Playtime() const { return Bus::GetTimeInSeconds() + Data::Get("current_level_playtime", 0.0f) - startedLevelAt; }
+    float Playtime() const {
+        return Bus::GetTimeInSeconds() + Data::Get("current_level_playtime", 0.0f) - startedLevelAt;
+    }
 
     void OnLevelStarted(const Payload& data) {
         startedLevelAt = Bus::GetTimeInSeconds();
@@ -109,11 +117,13 @@ class LevelEvents final : public ICustomAnalytic {
 
 class RewardedVideoAdEvents final : public ICustomAnalytic {
     void RegisterTo(Bus& bus) override {
-        for (const AnalyticEvent event : {RewardedVideoClosed, RewardedVideoFailed, RewardedVideoOpened, RewardedVideoSuggested,
-                                          RewardedVideoTaken, RewardedVideoTriggered}) {
+        for (const AnalyticEvent event :
+             {RewardedVideoClosed, RewardedVideoFailed, RewardedVideoOpened, RewardedVideoSuggested,
+              RewardedVideoTaken, RewardedVideoTriggered}) {
             bus.RegisterCallback(event, [outcome = Outcome(event, "RewardedVideo")](const Payload& data) {
                 const auto& name = std::get<std::string>(data.at(0));
-                Send(fmt::format("Rewarded:{}:{}:{}", name, outcome, std::get<int>(data.at(1))), "Rewarded" + outcome, name);
+                Send(fmt::format("Rewarded:{}:{}:{}", name, outcome, std::get<int>(data.at(1))),
+                     "Rewarded" + outcome, name);
             });
         }
         bus.RegisterCallback(RewardedVideoTaken, {this, &RewardedVideoAdEvents::OnTaken});
@@ -127,8 +137,10 @@ class RewardedVideoAdEvents final : public ICustomAnalytic {
 
     void OnTaken(const Payload& data) {
         const auto& name = std::get<std::string>(data.at(0));
-        if (std::exchange(isFirstOfSession, false)) Send("Rewarded:FirstWatchedSession:" + name, "FirstRewardedSession", name);
-        if (Data::Get("no_rewarded_video_yet", true)) Send("Rewarded:FirstWatched:" + name, "FirstRewardedEver", name);
+        if (std::exchange(isFirstOfSession, false))
+            Send("Rewarded:FirstWatchedSession:" + name, "FirstRewardedSession", name);
+        if (Data::Get("no_rewarded_video_yet", true))
+            Send("Rewarded:FirstWatched:" + name, "FirstRewardedEver", name);
         Data::Set("no_rewarded_video_yet", false);
         Count("rewarded_videos_shown");
     }
@@ -146,7 +158,8 @@ std::vector<std::unique_ptr<ICustomAnalytic>> OneOfEach() {
 }  // namespace
 
 std::vector<std::unique_ptr<ICustomAnalytic>> MakeAnalyticHandlers() {
-    return OneOfEach<BannerAdEvents, InterstitialAdEvents, IterationLevelEvents, LevelEvents, RewardedVideoAdEvents>();
+    return OneOfEach<BannerAdEvents, InterstitialAdEvents, IterationLevelEvents, LevelEvents,
+                     RewardedVideoAdEvents>();
 }
 
 }  // namespace kavrel

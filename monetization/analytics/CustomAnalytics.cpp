@@ -49,9 +49,13 @@ void CustomAnalytics::FireEvent(AnalyticEvent event, const Payload& data) {
     for (const AnalyticEventHandler& handler : std::vector(analytics[event])) handler(data);
 }
 
-void CustomAnalytics::FireEventWithCurrentLevel(AnalyticEvent event) { FireEvent(event, {MainSaveData().Level}); }
+void CustomAnalytics::FireEventWithCurrentLevel(AnalyticEvent event) {
+    FireEvent(event, {MainSaveData().Level});
+}
 
-void CustomAnalytics::FireEventWithNameAndCurrentLevel(AnalyticEvent event) { FireEvent(event, {calledRVName, MainSaveData().Level}); }
+void CustomAnalytics::FireEventWithNameAndCurrentLevel(AnalyticEvent event) {
+    FireEvent(event, {calledRVName, MainSaveData().Level});
+}
 
 void CustomAnalytics::OnRewardedVideoButtonSuggested(const std::string& name) {
     FireEvent(AnalyticEvent::RewardedVideoSuggested, {name, MainSaveData().Level});

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <variant>
+
 #include "framework/core/Singleton.h"
 #include "platform/base/Json.h"
 #include "platform/scene/Component.h"

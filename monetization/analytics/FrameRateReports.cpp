@@ -1,6 +1,7 @@
 #include "monetization/analytics/FrameRateReports.h"
 
 #include <numeric>
+
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Time.h"
@@ -27,7 +28,8 @@ std::optional<FPSReport> FPSReport::MeanAggregate(std::span<const FPSReport> rep
 }
 
 std::string FPSReport::ToString() const {
-    return Format("FPSReport (min = {0}, max = {1}, mean = {2}, median = {3})", minFPS, maxFPS, meanFPS, medianFPS);
+    return Format("FPSReport (min = {0}, max = {1}, mean = {2}, median = {3})", minFPS, maxFPS, meanFPS,
+                  medianFPS);
 }
 
 FPSMonitor& FPSMonitor::AssertInstanceExists() {
@@ -52,10 +54,13 @@ void FPSMonitor::Update() {
     frames.clear();
 }
 
-void AnalyticsListener::OnEnable() { SingletonHelper::Get<AnalyticManager>()->RegisterAnalyticsHandler(this); }
+void AnalyticsListener::OnEnable() {
+    SingletonHelper::Get<AnalyticManager>()->RegisterAnalyticsHandler(this);
+}
 
 void AnalyticsListener::OnDisable() {
-    if (const auto manager = SingletonHelper::Get<AnalyticManager>()) manager->UnregisterAnalyticsHandler(this);
+    if (const auto manager = SingletonHelper::Get<AnalyticManager>())
+        manager->UnregisterAnalyticsHandler(this);
 }
 
 void GAHandler::OnSessionStart(int sessionNumber, TimeSpan) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+
 #include "framework/analytics/AnalyticManager.h"
 
 namespace kavrel {
@@ -23,7 +24,9 @@ public:
     static void StartRecording();
     static void StopRecording() { AssertInstanceExists().SetEnabled(false); }
     /// Of the latest recording.
-    static std::optional<FPSReport> GetReport() { return FPSReport::MeanAggregate(AssertInstanceExists().tape); }
+    static std::optional<FPSReport> GetReport() {
+        return FPSReport::MeanAggregate(AssertInstanceExists().tape);
+    }
 
 private:
     static constexpr size_t SLIDING_WINDOW = 10;

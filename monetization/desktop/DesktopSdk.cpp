@@ -41,7 +41,9 @@ StandIn::Function Answering(F function) {
     };
 }
 
-void TellCore(std::string method, std::string text) { Java::StandIns()->Send({"CoreManager", std::move(method), std::move(text)}); }
+void TellCore(std::string method, std::string text) {
+    Java::StandIns()->Send({"CoreManager", std::move(method), std::move(text)});
+}
 
 void TellPoints(CallBackType kind, const std::string& info) {
     TellCore("GetIntegralDataCallBack", fmt::format("{}#{}", static_cast<int>(kind), info));
@@ -56,7 +58,8 @@ T& Part(SceneObject& page, std::string_view name) {
 }
 
 SceneObject& Open(std::string_view name, Ref<SceneObject> parent = {}) {
-    SceneObject& page = *Instantiate(Assets::Load<SceneObject>(fmt::format("templates/desktop/{}", name)), {.parent = parent});
+    SceneObject& page = *Instantiate(Assets::Load<SceneObject>(fmt::format("templates/desktop/{}", name)),
+                                     {.parent = parent});
     page.SetName(std::string(name));
     return page;
 }
@@ -95,17 +98,24 @@ void DesktopSdkSettings::Describe(Type<DesktopSdkSettings>& type) {
 }
 
 void DesktopSdk::Order::Describe(Type<Order>& type) {
-    type.Field("productId", &Order::productId).Field("outOrderId", &Order::outOrderId).Field("num", &Order::num).Field("state", &Order::state);
+    type.Field("productId", &Order::productId)
+        .Field("outOrderId", &Order::outOrderId)
+        .Field("num", &Order::num)
+        .Field("state", &Order::state);
 }
 
 void DesktopSdk::Account::Describe(Type<Account>& type) {
-    type.Field("spent", &Account::spent).Field("ordersPlaced", &Account::ordersPlaced).Field("unconfirmed", &Account::unconfirmed);
+    type.Field("spent", &Account::spent)
+        .Field("ordersPlaced", &Account::ordersPlaced)
+        .Field("unconfirmed", &Account::unconfirmed);
 }
 
-DesktopSdk::DesktopSdk(const std::filesystem::path& overrides) : m_settings(Assets::Load<DesktopSdkSettings>("settings/DesktopSdkSettings")) {
+DesktopSdk::DesktopSdk(const std::filesystem::path& overrides)
+    : m_settings(Assets::Load<DesktopSdkSettings>("settings/DesktopSdkSettings")) {
     if (!overrides.empty()) Within(overrides.string(), [&] { ApplyOverrides(overrides); });
     try {
-        if (const auto text = StoredFile::Read(AccountPath())) m_account = FromJson<Account>(Json::Parse(*text));
+        if (const auto text = StoredFile::Read(AccountPath()))
+            m_account = FromJson<Account>(Json::Parse(*text));
     } catch (const std::exception& failure) {
         Log::Warning("The points account starts afresh: {}", failure.what());
     }
@@ -146,7 +156,8 @@ void DesktopSdk::DefineFacts(StandIn& bridge) {
         .Method("initGameConfig", Answering([] { TellCore("GetGameConfigCallBack", "0"); }))
         .Method("getConfigValue", Answering(parameter))
         .Method("shockPhone", Answering([] { Vibrator::Vibrate(0.1f, 1); }));
-    for (const char* statistic : {"TJCustomEvent", "startLevel", "finishLevel", "failLevel"}) bridge.Method(statistic);
+    for (const char* statistic : {"TJCustomEvent", "startLevel", "finishLevel", "failLevel"})
+        bridge.Method(statistic);
 }
 
 void DesktopSdk::DefinePages(StandIn& bridge) {
@@ -156,7 +167,9 @@ void DesktopSdk::DefinePages(StandIn& bridge) {
         .Method("openFeedback", page("sdk_feedback"))
         .Method("openMoreGame", page("sdk_more_games"))
         .Method("applicationExit", Answering(Application::Quit))
-        .Method("openExitGame", Answering([] { Part<Button>(OpenDialog("SdkExit"), "Exit").onClick.Add(&Application::Quit); }))
+        .Method("openExitGame", Answering([] {
+                    Part<Button>(OpenDialog("SdkExit"), "Exit").onClick.Add(&Application::Quit);
+                }))
         .Method("openActivityWeb", [](const JavaArguments& arguments) {
             OpenPage(arguments.at(1).As<std::string>());
             return JavaValue();
@@ -164,11 +177,20 @@ void DesktopSdk::DefinePages(StandIn& bridge) {
 }
 
 void DesktopSdk::DefinePoints(StandIn& bridge) {
-    bridge.Method("getProdouctData", Answering([this] { TellPoints(CallBackType::ProductData, ToJson(m_settings->products).Dump()); }))
-        .Method("getOrderData", Answering([this](const std::string& id) { TellPoints(CallBackType::OrderData, DescribeOrders(id)); }))
-        .Method("getLostOrderData", Answering([this] { TellPoints(CallBackType::LostOrderData, DescribeOrders({})); }))
-        .Method("updateOrderState", Answering([this](const std::string& orders) { TellPoints(CallBackType::UpdateOrderState, Confirm(orders) ? "1" : "0"); }))
-        .Method("openNewIntegralActivity", Answering([this](const std::string& request) { OpenPicker(request); }));
+    bridge
+        .Method("getProdouctData", Answering([this] {
+                    TellPoints(CallBackType::ProductData, ToJson(m_settings->products).Dump());
+                }))
+        .Method("getOrderData", Answering([this](const std::string& id) {
+                    TellPoints(CallBackType::OrderData, DescribeOrders(id));
+                }))
+        .Method("getLostOrderData",
+                Answering([this] { TellPoints(CallBackType::LostOrderData, DescribeOrders({})); }))
+        .Method("updateOrderState", Answering([this](const std::string& orders) {
+                    TellPoints(CallBackType::UpdateOrderState, Confirm(orders) ? "1" : "0");
+                }))
+        .Method("openNewIntegralActivity",
+                Answering([this](const std::string& request) { OpenPicker(request); }));
 }
 
 void DesktopSdk::PlayVideo(const std::string& position) {
@@ -176,11 +198,15 @@ void DesktopSdk::PlayVideo(const std::string& position) {
     SceneObject& video = Open("SdkVideo");
     video.MakePersistent();
     const Ref<Image> bar = Part<Image>(video, "Fill");
-    Tween::Value(bar, [] { return 0.0f; }, [bar](float amount) { bar->SetFillAmount(amount); }, 1.0f, m_settings->videoSeconds)
+    Tween::Value(
+        bar, [] { return 0.0f; }, [bar](float amount) { bar->SetFillAmount(amount); }, 1.0f,
+        m_settings->videoSeconds)
         .SetEase(Ease::Linear)
         .SetRealTime()
         .OnComplete([this, &video, position] {
-            Java::StandIns()->Send({"ADManager", "VideoCallBack", fmt::format("{}#{}#0#0#desktop#video#0", position, m_settings->rewardGranted)});
+            Java::StandIns()->Send(
+                {"ADManager", "VideoCallBack",
+                 fmt::format("{}#{}#0#0#desktop#video#0", position, m_settings->rewardGranted)});
             Destroy(video);
         });
 }
@@ -192,7 +218,8 @@ void DesktopSdk::OpenPicker(const std::string& request) {
     for (const DesktopSdkSettings::Product& product : m_settings->products) {
         if (wanted.AsArray().empty()) AddPickerRow(page, product, 1);
         for (const Json& order : wanted.AsArray()) {
-            if (order.At("id") == Json(product.productId)) AddPickerRow(page, product, ParseNumber<int>(order.At("buy").AsString()).value_or(1));
+            if (order.At("id") == Json(product.productId))
+                AddPickerRow(page, product, ParseNumber<int>(order.At("buy").AsString()).value_or(1));
         }
     }
 }
@@ -231,7 +258,8 @@ std::string DesktopSdk::DescribeOrders(std::string_view outOrderId) const {
             lost.push_back(ToJson(order));
         }
     }
-    return Json(Json::Object{{"code", "200"}, {"msg", "ok"}, {"lostOrderList", lost}, {"orderList", asked}}).Dump();
+    return Json(Json::Object{{"code", "200"}, {"msg", "ok"}, {"lostOrderList", lost}, {"orderList", asked}})
+        .Dump();
 }
 
 bool DesktopSdk::Confirm(const std::string& orders) {

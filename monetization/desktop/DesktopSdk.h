@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "platform/assets/Asset.h"
 #include "platform/java/JavaObject.h"
 #include "platform/scene/World.h"

@@ -27,9 +27,13 @@ std::string TextOf(const Json& record, std::string_view member) {
     return !value || value->IsNull() ? "" : value->IsString() ? value->AsString() : value->Dump();
 }
 
-std::string Line(const ExchangeManager::Product& product, int64_t count) { return fmt::format("{} X{}\n", product.productName, count); }
+std::string Line(const ExchangeManager::Product& product, int64_t count) {
+    return fmt::format("{} X{}\n", product.productName, count);
+}
 
-void Add(const ExchangeManager::Product& product, int count) { product.SetChanceAmount(ToInt(1.0 * product.chanceAmount() + count)); }
+void Add(const ExchangeManager::Product& product, int count) {
+    product.SetChanceAmount(ToInt(1.0 * product.chanceAmount() + count));
+}
 
 }  // namespace
 
@@ -56,7 +60,9 @@ void ExchangeManager::SetProductAmount(const std::string& key, int amount) {
     Preferences::Save();
 }
 
-void ExchangeManager::SubProductAmount(const std::string& key, int amount) { SetProductAmount(key, GetProductAmount(key) - amount); }
+void ExchangeManager::SubProductAmount(const std::string& key, int amount) {
+    SetProductAmount(key, GetProductAmount(key) - amount);
+}
 
 void ExchangeManager::SetHadNoAds(bool had) {
     SetProductAmount("HadNoAds", had);
@@ -64,7 +70,8 @@ void ExchangeManager::SetHadNoAds(bool had) {
 }
 
 ExchangeManager::Product* ExchangeManager::Find(std::string Product::*id, std::string_view value) {
-    for (Product* product : {&product_noAds, &product_gunPower, &product_skip, &product_common_skin, &product_epic_skin, &product_legend_skin}) {
+    for (Product* product : {&product_noAds, &product_gunPower, &product_skip, &product_common_skin,
+                             &product_epic_skin, &product_legend_skin}) {
         if (product->*id == value) return product;
     }
     return nullptr;
@@ -86,7 +93,8 @@ void ExchangeManager::OnProductList(const std::string& answer) {
     const Json products = ReadAnswer(answer);
     if (!products.IsArray()) return;
     for (const Json& listed : products.AsArray()) {
-        if (Product* product = GetProduct(TextOf(listed, "gameProductId"))) product->productId = TextOf(listed, "productId");
+        if (Product* product = GetProduct(TextOf(listed, "gameProductId")))
+            product->productId = TextOf(listed, "productId");
     }
 }
 
@@ -118,9 +126,10 @@ void ExchangeManager::OnOutOrder(const std::string& outOrderId) {
 
 void ExchangeManager::ResetLostOrder() {
     CoreManager::Instance()->getLostOrderData({this, [this](const std::string& answer) {
-        Log::Info(" Integral ResetLostOrder 重置丢失订单 = {}", answer);
-        OnOrders(answer);
-    }});
+                                                   Log::Info(" Integral ResetLostOrder 重置丢失订单 = {}",
+                                                             answer);
+                                                   OnOrders(answer);
+                                               }});
 }
 
 ExchangeManager::Orders ExchangeManager::ReadOrders(const Json& answer, std::string_view list) {
@@ -139,7 +148,8 @@ void ExchangeManager::OnOrders(const std::string& answer) {
     const Orders orders = ReadOrders(record, "orderList");
     if (orders.empty()) return;
 
-    const auto onVerdict = [this, orders, lost = ReadOrders(record, "lostOrderList")](const std::string& verdict) {
+    const auto onVerdict = [this, orders,
+                            lost = ReadOrders(record, "lostOrderList")](const std::string& verdict) {
         Log::Info("Integral updateOrderState ==== {}", verdict);
         const bool credited = verdict == "1" && Credit(orders);
         const bool creditedLost = verdict == "1" && !lost.empty() && Credit(lost);
@@ -156,7 +166,8 @@ bool ExchangeManager::Credit(const Orders& orders) {
         Log::Info("Integral ReportIntegralAll id:{},quantity:{}", order.productId, order.num);
         const Product* product = Find(&Product::productId, order.productId);
         const int count = ParseNumber<int>(order.num).value_or(0);
-        if (count <= 0) Log::Warning("The order {} is skipped: \"{}\" is not a count", order.outOrderId, order.num);
+        if (count <= 0)
+            Log::Warning("The order {} is skipped: \"{}\" is not a count", order.outOrderId, order.num);
         if (!product || count <= 0 || creditedBefore.contains({order.outOrderId, order.productId})) continue;
 
         if (!order.outOrderId.empty()) m_credited.emplace(order.outOrderId, order.productId);
@@ -183,7 +194,8 @@ void ExchangeManager::Credit(const Product& product, int count, Receipt& receipt
     }
 }
 
-void ExchangeManager::ConsumeEvent(int neededNum, const std::string& productId, Ref<EnergyButton> energyButton, Delegate<> myEvent) {
+void ExchangeManager::ConsumeEvent(int neededNum, const std::string& productId,
+                                   Ref<EnergyButton> energyButton, Delegate<> myEvent) {
     m_energyButton = {};
     canAutoConsume = false;
     if (GetProductAmount(productId) >= neededNum) {
@@ -196,7 +208,8 @@ void ExchangeManager::ConsumeEvent(int neededNum, const std::string& productId, 
 
 void ExchangeManager::AutoConsume() {
     const Ref<Control> control = m_energyButton ? m_energyButton->Owner().GetComponent<Control>() : nullptr;
-    if (canAutoConsume && control && std::ranges::count(Ui::ReachableControls(), control)) m_energyButton->OnButtonClick();
+    if (canAutoConsume && control && std::ranges::count(Ui::ReachableControls(), control))
+        m_energyButton->OnButtonClick();
     m_energyButton = {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+
 #include "framework/shop/ShopButtons.h"
 
 namespace kavrel {
@@ -30,7 +31,8 @@ public:
     static inline Event<const std::string&> OnExchangeSuccess;
     static inline Event<const std::string&> OnExchangeFail;
 
-    Product product_noAds, product_gunPower, product_skip, product_common_skin, product_epic_skin, product_legend_skin;
+    Product product_noAds, product_gunPower, product_skip, product_common_skin, product_epic_skin,
+        product_legend_skin;
 
     // Every change is written at once.
     static int GetProductAmount(const std::string& key);
@@ -40,7 +42,9 @@ public:
     static void SetHadNoAds(bool had);
 
     /// Null when there is none.
-    Product* GetProduct(std::string_view gameProductId) { return Find(&Product::gameProductId, gameProductId); }
+    Product* GetProduct(std::string_view gameProductId) {
+        return Find(&Product::gameProductId, gameProductId);
+    }
     void OpenExhcnageShop();
     void AutoExchange(const Product* product, int count);
     /// Presses the button whose product has just come, if the player can still see it.
@@ -62,7 +66,8 @@ private:
     void Wake() override;
     void Start() override;
     Product* Find(std::string Product::*id, std::string_view value);
-    void ConsumeEvent(int neededNum, const std::string& productId, Ref<EnergyButton> energyButton, Delegate<> myEvent);
+    void ConsumeEvent(int neededNum, const std::string& productId, Ref<EnergyButton> energyButton,
+                      Delegate<> myEvent);
 
     void OnProductList(const std::string& answer);
     void OnOutOrder(const std::string& outOrderId);

@@ -5,16 +5,18 @@
 #include "meta/wheel/BulletWheelUI.h"
 #include "monetization/ads/OmniAdsManager.h"
 #include "monetization/exchange/ExchangeManager.h"
+#include "platform/base/Text.h"
 #include "platform/scene/Type.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "platform/base/Text.h"
 #include "platform/ui/UiView.h"
 
 namespace kavrel {
 
-bool IsTitleCovered() { return BulletWheelUI::isShowing || NoAdsView::isShowing || ExchangeEnergyView::isShowing; }
+bool IsTitleCovered() {
+    return BulletWheelUI::isShowing || NoAdsView::isShowing || ExchangeEnergyView::isShowing;
+}
 
 void ExchangeOffer::Describe(Type<ExchangeOffer>& type) {
     type.Base<PanelBase>()
@@ -50,7 +52,9 @@ void NoAdsView::Start() {
     ExchangeManager::OnGetNoAds.Add(this, &NoAdsView::Close);
 }
 
-void NoAdsView::OnExchangeClick() { ExchangeManager::instance->AutoExchange(&ExchangeManager::instance->product_noAds, 1); }
+void NoAdsView::OnExchangeClick() {
+    ExchangeManager::instance->AutoExchange(&ExchangeManager::instance->product_noAds, 1);
+}
 
 void ExchangeEnergyView::Start() {
     ExchangeOffer::Start();
@@ -107,7 +111,8 @@ void EnergyText::OnEnable() {
 }
 
 void EnergyText::RefreshText(int amount, bool forceUpdate) {
-    if (forceUpdate || m_canvas->IsEnabled()) Owner().GetComponent<AnimatedText>()->ShowText(std::to_string(amount));
+    if (forceUpdate || m_canvas->IsEnabled())
+        Owner().GetComponent<AnimatedText>()->ShowText(std::to_string(amount));
 }
 
 }  // namespace kavrel

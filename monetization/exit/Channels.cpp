@@ -20,7 +20,8 @@ GItemList ItemsOf(std::initializer_list<ShopType> types) {
     for (const ShopType type : types) {
         const Ref<ShopUIManager> shop = ShopUIManager::Of(type);
         if (!shop) continue;
-        for (const ShopPage& page : shop->m_shopSettings->ShopPage) items.insert(items.end(), page.Items.begin(), page.Items.end());
+        for (const ShopPage& page : shop->m_shopSettings->ShopPage)
+            items.insert(items.end(), page.Items.begin(), page.Items.end());
     }
     return items;
 }
@@ -29,7 +30,8 @@ GItemList ItemsOf(std::initializer_list<ShopType> types) {
 
 void MoreGameBtn::Start() {
     if (!OmniAdsManager::IsOppoChannel()) return Destroy(Owner());
-    if (const auto button = Owner().GetComponent<Button>()) button->onClick.Add(this, &MoreGameBtn::OpebMoreGame);
+    if (const auto button = Owner().GetComponent<Button>())
+        button->onClick.Add(this, &MoreGameBtn::OpebMoreGame);
 }
 
 void MoreGameBtn::OpebMoreGame() { Omni::PayManager::Instance()->OpenMoreGame(); }
@@ -53,7 +55,8 @@ void CommonChannelSetting::Start() {
     for (const Ref<GItem> item : ItemsOf({ShopType::GUN, ShopType::HELICO, ShopType::RETICLE})) {
         if (inventory.HasItem(item)) continue;
         inventory.AddItem(item, 1);
-        if (const auto skin = item.As<SkinItem>(); skin && skin->m_goldenVariant) inventory.AddItem(skin->m_goldenVariant, 1);
+        if (const auto skin = item.As<SkinItem>(); skin && skin->m_goldenVariant)
+            inventory.AddItem(skin->m_goldenVariant, 1);
     }
     for (const Ref<GItem> item : ItemsOf({ShopType::COLORSKIN, ShopType::SKIN})) {
         if (inventory.GetItemQuantity(item) <= 1 && item->PreviewObject) inventory.AddItem(item, 2);

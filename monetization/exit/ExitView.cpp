@@ -50,7 +50,8 @@ void ExitView::Close() {
     IsShowing = false;
     Time::SetFrozen(false);
     Hide();
-    if (!IsTitleCovered() && !ConfirmView::isShowing && !AlternativeLevelUI::isShowing) OmniPushItem::ShowCurrentOmniPushItem();
+    if (!IsTitleCovered() && !ConfirmView::isShowing && !AlternativeLevelUI::isShowing)
+        OmniPushItem::ShowCurrentOmniPushItem();
 }
 
 void ExitView::OnExitBtnClick() {
@@ -58,9 +59,7 @@ void ExitView::OnExitBtnClick() {
     Omni::ToolManager::Instance()->ApplicationExit();
 }
 
-void ExitDetector::Describe(Type<ExitDetector>& type) {
-    type.Field("exitPopup", &ExitDetector::exitPopup);
-}
+void ExitDetector::Describe(Type<ExitDetector>& type) { type.Field("exitPopup", &ExitDetector::exitPopup); }
 
 void ExitDetector::Start() { Input::SetMultiTouch(false); }
 

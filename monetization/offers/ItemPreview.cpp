@@ -23,7 +23,8 @@ void ItemPreview::Show(Ref<GItem> item, bool disableComponents) {
 void ItemPreview::Render(Vector3 offset, float rotationSpeed) const {
     const Ref<UI3DCamera> camera = SingletonHelper::Get<UI3DCamera>();
     if (!m_model || !camera) return;
-    camera->Render(m_model, m_texture, offset, m_item->PreviewRotateAxis, rotationSpeed, m_item->PreviewCameraDistance, 1);
+    camera->Render(m_model, m_texture, offset, m_item->PreviewRotateAxis, rotationSpeed,
+                   m_item->PreviewCameraDistance, 1);
 }
 
 }  // namespace kavrel

@@ -44,7 +44,8 @@ void LaserRewardCallback::Describe(Type<LaserRewardCallback>& type) {
 
 void LaserRewardCallback::Start() {
     Owner().GetComponent<UiView>()->onShowStarted.Add(this, &LaserRewardCallback::OnShow);
-    SingletonHelper::Get<NGameManager>()->RegisterOnEnterState(NEGameState::VICTORY, {this, &LaserRewardCallback::OnVictory});
+    SingletonHelper::Get<NGameManager>()->RegisterOnEnterState(NEGameState::VICTORY,
+                                                               {this, &LaserRewardCallback::OnVictory});
 }
 
 void LaserRewardCallback::OnShow() {
@@ -105,7 +106,8 @@ void PowerRewardCallback::Show() {
 
 void PowerRewardCallback::OnReward() {
     UiEvents::Send("HidePowerPanel");
-    if (Dosage::PowerScenario == kKeepScenario && HasWon()) Weapon().RemainingLevelForBulletType = kKeptLevels;
+    if (Dosage::PowerScenario == kKeepScenario && HasWon())
+        Weapon().RemainingLevelForBulletType = kKeptLevels;
     OnHide();
 }
 
@@ -121,7 +123,8 @@ void PowerRewardReminder::Describe(Type<PowerRewardReminder>& type) {
 }
 
 void PowerRewardReminder::Start() {
-    SingletonHelper::Get<TitleScreen>()->RegisterOnAboutToStartCallback([self = Ref(this)] { return self && self->OnGameAboutToLaunch(); });
+    SingletonHelper::Get<TitleScreen>()->RegisterOnAboutToStartCallback(
+        [self = Ref(this)] { return self && self->OnGameAboutToLaunch(); });
 }
 
 bool PowerRewardReminder::OnGameAboutToLaunch() {
@@ -129,8 +132,9 @@ bool PowerRewardReminder::OnGameAboutToLaunch() {
     m_gameWithoutBulletType = HasPower() ? 0 : m_gameWithoutBulletType + 1;
 
     const Ref<GameLevel> level = SingletonHelper::Get<LevelManager>()->GetLevelToLoad();
-    const bool hasAnotherOffer = (level && level->AlternativeLevel()) ||
-                                 OmniAdsManager::CurrentWheelShowType == OmniAdsManager::WheelShowType::AutoPop;
+    const bool hasAnotherOffer =
+        (level && level->AlternativeLevel()) ||
+        OmniAdsManager::CurrentWheelShowType == OmniAdsManager::WheelShowType::AutoPop;
     if (hasAnotherOffer || m_gameWithoutBulletType < Dosage::PowerGunReminderAskFrequency) return false;
     Show();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "framework/core/Singleton.h"
 #include "gameplay/guns/InputController.h"
 #include "platform/scene/Event.h"

@@ -50,7 +50,9 @@ Ref<GItem> PickItemNotOwned() {
     return {};
 }
 
-bool IsSkinOf(SkinCategory category, Ref<GItem> item) { return item.As<SkinItem>() && item.As<SkinItem>()->Category() == category; }
+bool IsSkinOf(SkinCategory category, Ref<GItem> item) {
+    return item.As<SkinItem>() && item.As<SkinItem>()->Category() == category;
+}
 
 }  // namespace
 
@@ -69,7 +71,8 @@ void SkipLevelCallback::OnShow() {
     const bool retries = IsOnAlternativeLevel() || KeepsPowerOnRetry();
     m_isOffered = true;
     m_rvBtn->m_rewardedCodeName = retries ? OmniAdsManager::level_fail_mfzs : OmniAdsManager::pass_mfzs;
-    for (const Ref<Text> text : {m_text, m_energy_text}) text->SetText(I18n::GetString(retries ? "ui_power_endgame_retry" : "ui_skip_level"));
+    for (const Ref<Text> text : {m_text, m_energy_text})
+        text->SetText(I18n::GetString(retries ? "ui_power_endgame_retry" : "ui_skip_level"));
     m_cancel_text->SetText(retries ? "放弃" : "重来");
 }
 
@@ -97,7 +100,8 @@ void NetworkReminder::Wake() {
     SingletonHelper::InitSingleton<NetworkReminder>(this);
     m_view = Owner().GetComponent<UiView>();
     for (const NEGameState state : {NEGameState::VICTORY, NEGameState::GAMEOVER}) {
-        SingletonHelper::Get<NGameManager>()->RegisterOnEnterState(state, {this, &NetworkReminder::UpdateState});
+        SingletonHelper::Get<NGameManager>()->RegisterOnEnterState(state,
+                                                                   {this, &NetworkReminder::UpdateState});
     }
     m_preview.Init(m_previewRenderTexturePrefab, *m_globalPreview);
     m_timeUntilNextAsk = Dosage::NetworkReminderAskFrequency;
@@ -105,7 +109,8 @@ void NetworkReminder::Wake() {
 
 void NetworkReminder::UpdateState() {
     if (!Dosage::EnableNetworkReminder) return;
-    m_timeUntilNextAsk = Device::IsInternetReachable() ? int{Dosage::NetworkReminderAskFrequency} : m_timeUntilNextAsk - 1;
+    m_timeUntilNextAsk =
+        Device::IsInternetReachable() ? int{Dosage::NetworkReminderAskFrequency} : m_timeUntilNextAsk - 1;
     if (m_timeUntilNextAsk <= 0) Show();
 }
 
@@ -119,7 +124,8 @@ void NetworkReminder::Show() {
 void NetworkReminder::Update() {
     const Ref<GItem> item = m_preview.Item();
     if (!item || m_view->IsHidden()) return;
-    const Vector3 offset = item->PreviewLocalOffset * Vector3(IsSkinOf(SkinCategory::GUN, item) ? 0 : 1, 1, 1);
+    const Vector3 offset =
+        item->PreviewLocalOffset * Vector3(IsSkinOf(SkinCategory::GUN, item) ? 0 : 1, 1, 1);
     m_preview.Render(offset, IsSkinOf(SkinCategory::PAWN_SKIN, item) ? 0 : 70);
 }
 

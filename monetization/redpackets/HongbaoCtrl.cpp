@@ -69,8 +69,10 @@ bool HongbaoCtrl::isEnable() { return state->isEnable; }
 
 void HongbaoCtrl::CheckShowHongbao(Delegate<> handlerBack) {
     const auto decide = [handlerBack](bool got) {
-        state->isEnable = got ? PlatformUtil::GetGameParamValue("hbsh", "0") == "1" : CoreManager::Instance()->GetBuyUserId() == "default";
-        Log::Info("Red packets are {}, by the {}", isEnable() ? "on" : "off", got ? "game parameters" : "buyer's id");
+        state->isEnable = got ? PlatformUtil::GetGameParamValue("hbsh", "0") == "1"
+                              : CoreManager::Instance()->GetBuyUserId() == "default";
+        Log::Info("Red packets are {}, by the {}", isEnable() ? "on" : "off",
+                  got ? "game parameters" : "buyer's id");
         ShowHongbaoWin(handlerBack);
     };
     PlatformUtil::GetGameConfigs(decide, 2);

@@ -29,7 +29,8 @@ std::string EscapeForAddress(std::string_view text) {
     constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
     std::string escaped;
     for (const char byte : text) {
-        escaped += kPlain.find(byte) != kPlain.npos ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<uint8_t>(byte));
+        escaped += kPlain.find(byte) != kPlain.npos ? std::string(1, byte)
+                                                    : fmt::format("%{:02X}", static_cast<uint8_t>(byte));
     }
     return escaped;
 }
@@ -90,14 +91,15 @@ void TixianWin::OnClick_ButtonSugg() { CoreManager::Instance()->OpenFeedback(); 
 
 void TixianWin::OnClick_ButtonDesc() {
     const std::string query = "?appid=" + EscapeForAddress(CoreManager::Instance()->GetAppid());
-    CoreManager::Instance()->OpenActivityWeb(MonetizationSettings::Get().withdrawalPageHost + "/tx/txsm.html" + query, "提现说明");
+    CoreManager::Instance()->OpenActivityWeb(
+        MonetizationSettings::Get().withdrawalPageHost + "/tx/txsm.html" + query, "提现说明");
 }
 
-void TixianWin::OnClick_ButtonTixian() { HongbaoFloatTips::Show(Format("余额不足{0:0.##}元", HongbaoData::TIXIAN_CASH), 2); }
-
-void HongbaoUIs::Describe(Type<HongbaoUIs>& type) {
-    type.Field("uis", &HongbaoUIs::uis);
+void TixianWin::OnClick_ButtonTixian() {
+    HongbaoFloatTips::Show(Format("余额不足{0:0.##}元", HongbaoData::TIXIAN_CASH), 2);
 }
+
+void HongbaoUIs::Describe(Type<HongbaoUIs>& type) { type.Field("uis", &HongbaoUIs::uis); }
 
 HongbaoUIs& HongbaoUIs::inst() {
     if (!s_registered) Instantiate(Assets::Resource<SceneObject>("HongbaoStarterCanvas"));
@@ -136,12 +138,14 @@ void HongbaoFloatTips::Wake() {
 
 void HongbaoFloatTips::Show(std::string_view msg, float delayHideSeconds) {
     constexpr float kFadeSeconds = 0.5f;
-    const Ref<HongbaoFloatTips> toast = Instantiate(Assets::Resource<HongbaoFloatTips>("HongbaoStarterFloatTipCanvas"));
+    const Ref<HongbaoFloatTips> toast =
+        Instantiate(Assets::Resource<HongbaoFloatTips>("HongbaoStarterFloatTipCanvas"));
     toast->txtMsg->SetText(msg);
     SceneObject& text = toast->txtMsg->Owner();
     Tween::Sequence(toast)
         .AppendInterval(delayHideSeconds)
-        .Append(Tween::LocalPosition(text, Axis::Y, text.LocalPosition().y + 100, kFadeSeconds).SetEase(Ease::Linear))
+        .Append(Tween::LocalPosition(text, Axis::Y, text.LocalPosition().y + 100, kFadeSeconds)
+                    .SetEase(Ease::Linear))
         .Join(Tween::Fade(toast->canvasGroup, 0, kFadeSeconds).SetEase(Ease::Linear))
         .Join(Tween::Fade(toast->canvasGroupMask, 0, kFadeSeconds).SetEase(Ease::Linear))
         .SetRealTime()
@@ -150,7 +154,8 @@ void HongbaoFloatTips::Show(std::string_view msg, float delayHideSeconds) {
 
 void ButtonTixian::Start() {
     initScale = Owner().LocalScale();
-    if (const auto button = Owner().GetComponent<Button>()) button->onClick.Add(this, &ButtonTixian::OnClickButton);
+    if (const auto button = Owner().GetComponent<Button>())
+        button->onClick.Add(this, &ButtonTixian::OnClickButton);
 }
 
 void ButtonTixian::Update() { Owner().SetLocalScale(HongbaoCtrl::isEnable() ? initScale : kZero); }

@@ -84,7 +84,8 @@ private:
 
     template <class T>
     Ref<T> Find() const {
-        const auto found = std::ranges::find_if(uis, [](Ref<HongbaoUI> window) { return bool(window.As<T>()); });
+        const auto found =
+            std::ranges::find_if(uis, [](Ref<HongbaoUI> window) { return bool(window.As<T>()); });
         return found == uis.end() ? nullptr : found->template As<T>();
     }
 

@@ -9,7 +9,8 @@ namespace kavrel::Omni {
 
 namespace {
 
-constexpr std::string_view kAnswerKeys[] = {"positionName", "result", "ecpm", "sid", "agentName", "openType", "tradeId"};
+constexpr std::string_view kAnswerKeys[] = {"positionName", "result",   "ecpm",   "sid",
+                                            "agentName",    "openType", "tradeId"};
 
 /// The position's name, then its width, height, left and top in screen pixels from the top left.
 JavaArguments ConvertNativeParam(RectTransform& rect, const std::string& name) {
@@ -19,10 +20,11 @@ JavaArguments ConvertNativeParam(RectTransform& rect, const std::string& name) {
     const Rect window = canvas->RootCanvas().GetRectTransform().GetRect();
     const Rect bounds = rect.BoundsIn(canvas->RootCanvas().Owner());
     const Vector2 corner(bounds.x - window.x, window.Max().y - bounds.Max().y);
-    Log::Info("ConvertNativeParam: width:{} height:{} x:{} y:{} winWidth:{} winHeight:{}", bounds.width, bounds.height,
-              corner.x, corner.y, window.width, window.height);
+    Log::Info("ConvertNativeParam: width:{} height:{} x:{} y:{} winWidth:{} winHeight:{}", bounds.width,
+              bounds.height, corner.x, corner.y, window.width, window.height);
     const Vector2 scale = Screen::Size() / window.Size();
-    return {name, ToInt(bounds.width * scale.x), ToInt(bounds.height * scale.y), ToInt(corner.x * scale.x), ToInt(corner.y * scale.y)};
+    return {name, ToInt(bounds.width * scale.x), ToInt(bounds.height * scale.y), ToInt(corner.x * scale.x),
+            ToInt(corner.y * scale.y)};
 }
 
 }  // namespace
@@ -36,11 +38,12 @@ std::string ADParam::Get(std::string_view key) const {
     return index < std::min(m_fields.size(), std::size(kAnswerKeys)) ? m_fields[index] : "";
 }
 
-ADResult ADParam::GetResult() const { return ParseBool(Get("result")).value_or(false) ? ADResult::Success : ADResult::Failed; }
+ADResult ADParam::GetResult() const {
+    return ParseBool(Get("result")).value_or(false) ? ADResult::Success : ADResult::Failed;
+}
 
 void ADManager::Describe(Type<ADManager>& type) {
-    type.Method("VideoCallBack", &ADManager::VideoCallBack)
-        .Method("AdClicked", &ADManager::AdClicked);
+    type.Method("VideoCallBack", &ADManager::VideoCallBack).Method("AdClicked", &ADManager::AdClicked);
 }
 
 void ADManager::OpenAd(const std::string& name, ADCallback callback) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+
 #include "monetization/sdk/AndroidBridge.h"
 
 namespace kavrel {
@@ -36,7 +37,9 @@ public:
     Delegate<const std::string&> adClickFun;
 
     bool IsAdReady(const std::string& name) { return AndroidBridge::CallFun<bool>("isAdReady", {name}); }
-    bool IsAdBeOpenInLevel(const std::string& name, int level) { return AndroidBridge::CallFun<bool>("isAdBeOpenInLevel", {name, level}); }
+    bool IsAdBeOpenInLevel(const std::string& name, int level) {
+        return AndroidBridge::CallFun<bool>("isAdBeOpenInLevel", {name, level});
+    }
 
     /// With a callback, the game's sound is paused until the answer comes.
     void OpenAd(const std::string& name, ADCallback callback = {});

@@ -14,7 +14,8 @@ AndroidBridge::AndroidBridge() : curActivity(Java::CurrentActivity()) {
 
 JavaValue AndroidBridge::CallFun(std::string_view method, const JavaArguments& arguments) {
     const AndroidBridge& bridge = World::Get<AndroidBridge>();
-    return (bridge.androidBridgeClass ? bridge.androidBridgeClass : bridge.curActivity).Call(method, arguments);
+    return (bridge.androidBridgeClass ? bridge.androidBridgeClass : bridge.curActivity)
+        .Call(method, arguments);
 }
 
 }  // namespace kavrel::Omni

@@ -26,8 +26,8 @@ private:
     JavaObject curActivity;
 };
 
-/// One service of the SDK. It is made on first use, on a persistent object named after its class: that name is
-/// the address of Java's answers.
+/// One service of the SDK. It is made on first use, on a persistent object named after its class: that name
+/// is the address of Java's answers.
 template <class T>
 class MonoSingleton : public Component {
 public:

@@ -10,7 +10,8 @@ void CoreManager::Describe(Type<CoreManager>& type) {
         .Method("IntegralOutOrderIdCallBack", &CoreManager::IntegralOutOrderIdCallBack);
 }
 
-void CoreManager::Ask(CallBackType kind, IntegralV2Callback callback, std::string_view method, const JavaArguments& arguments) {
+void CoreManager::Ask(CallBackType kind, IntegralV2Callback callback, std::string_view method,
+                      const JavaArguments& arguments) {
     // Answers come in a later frame, and a call that throws must leave no asker in the queue.
     AndroidBridge::CallFun(method, arguments);
     dicFunc[kind].push_back(std::move(callback));
@@ -32,7 +33,9 @@ void CoreManager::updateOrderState(const std::string& orders, IntegralV2Callback
     Ask(CallBackType::UpdateOrderState, std::move(callback), "updateOrderState", {orders});
 }
 
-void CoreManager::GetGameConfigCallBack(const std::string& result) { std::exchange(getGameConfigCallFun, {})(result == "0"); }
+void CoreManager::GetGameConfigCallBack(const std::string& result) {
+    std::exchange(getGameConfigCallFun, {})(result == "0");
+}
 
 void CoreManager::GetIntegralDataCallBack(const std::string& message) {
     const std::string kindText = message.substr(0, message.find('#'));

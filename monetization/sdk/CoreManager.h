@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+
 #include "monetization/sdk/AndroidBridge.h"
 
 namespace kavrel::Omni {
@@ -28,22 +29,29 @@ public:
     std::string GetBuyUserId() { return AndroidBridge::CallFun<std::string>("getBuyUserId"); }
 
     void InitGameConfig(int version) { AndroidBridge::CallFun("initGameConfig", {version}); }
-    std::string GetConfigValue(const std::string& key) { return AndroidBridge::CallFun<std::string>("getConfigValue", {key}); }
+    std::string GetConfigValue(const std::string& key) {
+        return AndroidBridge::CallFun<std::string>("getConfigValue", {key});
+    }
 
     void OpenPrivacyPolicy() { AndroidBridge::CallFun("openPrivacyPolicy"); }
     void OpenUserAgreementByWeb() { AndroidBridge::CallFun("openUserAgreementByWeb"); }
     void OpenFeedback() { AndroidBridge::CallFun("openFeedback"); }
-    void OpenActivityWeb(const std::string& url, const std::string& title) { AndroidBridge::CallFun("openActivityWeb", {url, title}); }
+    void OpenActivityWeb(const std::string& url, const std::string& title) {
+        AndroidBridge::CallFun("openActivityWeb", {url, title});
+    }
 
     // Answers of one kind go to their askers in the order of asking.
     void getProductData(IntegralV2Callback callback);
     void getOrderData(const std::string& outOrderId, IntegralV2Callback callback);
     void getLostOrderData(IntegralV2Callback callback);
     void updateOrderState(const std::string& orders, IntegralV2Callback callback);
-    void openNewIntegralActivity(const std::string& request) { AndroidBridge::CallFun("openNewIntegralActivity", {request}); }
+    void openNewIntegralActivity(const std::string& request) {
+        AndroidBridge::CallFun("openNewIntegralActivity", {request});
+    }
 
 private:
-    void Ask(CallBackType kind, IntegralV2Callback callback, std::string_view method, const JavaArguments& arguments);
+    void Ask(CallBackType kind, IntegralV2Callback callback, std::string_view method,
+             const JavaArguments& arguments);
     void GetGameConfigCallBack(const std::string& result);
     void GetIntegralDataCallBack(const std::string& message);
     void IntegralOutOrderIdCallBack(const std::string& outOrderId);

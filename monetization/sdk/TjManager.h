@@ -18,8 +18,12 @@ public:
     }
 
     void StartLevel(const std::string& level) { AndroidBridge::CallFun("startLevel", {level}); }
-    void FinishLevel(const std::string& level, const std::string& score) { AndroidBridge::CallFun("finishLevel", {level, score}); }
-    void FailLevel(const std::string& level, const std::string& score) { AndroidBridge::CallFun("failLevel", {level, score}); }
+    void FinishLevel(const std::string& level, const std::string& score) {
+        AndroidBridge::CallFun("finishLevel", {level, score});
+    }
+    void FailLevel(const std::string& level, const std::string& score) {
+        AndroidBridge::CallFun("failLevel", {level, score});
+    }
 };
 
 }  // namespace kavrel::Omni

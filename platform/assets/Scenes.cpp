@@ -28,6 +28,7 @@ public:
         }
         const auto load = std::exchange(pending, nullptr);
         Scenes::LoadNow(load->name);
+        World::Current().ResumeNewScene();
         load->progress = 1;
         load->isDone = true;
     }

@@ -100,6 +100,13 @@ void World::Launch(std::string_view scene) {
     Broadcast([](Component& component) { component.OnApplicationPause(false); });
 }
 
+void World::ResumeNewScene() {
+    if (m_paused) return;
+    Broadcast([](Component& component) {
+        if (!component.Owner().Root().m_persistent) component.OnApplicationPause(false);
+    });
+}
+
 void World::RunFrame(float realSeconds) {
     Time::State& time = Time::s_state;
     ++time.frame;

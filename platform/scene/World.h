@@ -98,6 +98,8 @@ public:
     /// Runs the hooks that precede the first scene, loads it (by default the first of the list), and reports
     /// one resume.
     void Launch(std::string_view scene = {});
+    /// A later scene missed the launch's resume, and its sessions begin with one: this gives it its own.
+    void ResumeNewScene();
     void RunFrame(float realSeconds);
     void SetPaused(bool paused);
     bool IsPaused() const { return m_paused; }
