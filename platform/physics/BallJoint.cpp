@@ -17,16 +17,14 @@ void BallJoint::Describe(Type<BallJoint>& type) {
 }
 
 void BallJoint::OnCreated() {
+    m_proxy = std::make_unique<detail::JointProxy>(*this);
     if (!m_connectedBody) return;
     const SceneObject& other = m_connectedBody->Owner();
     m_connectedAnchor = other.ToLocal(Owner().ToWorld(m_anchor));
     m_connectedRotation = Inverse(other.Rotation()) * Owner().Rotation();
 }
 
-void BallJoint::OnEnable() {
-    if (!m_proxy) m_proxy = std::make_unique<detail::JointProxy>(*this);
-    World::Get<Simulation>().Add(*m_proxy);
-}
+void BallJoint::OnEnable() { World::Get<Simulation>().Add(*m_proxy); }
 
 void BallJoint::OnDisable() { World::Get<Simulation>().Remove(*m_proxy); }
 

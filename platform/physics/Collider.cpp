@@ -27,10 +27,12 @@ void Collider::Reshape() {
     if (m_proxy) m_proxy->stale = true;
 }
 
-void Collider::OnEnable() {
-    if (!m_proxy) m_proxy = std::make_unique<detail::ColliderProxy>(*this);
-    World::Get<Simulation>().Add(*m_proxy);
+void Collider::OnCreated() {
+    m_proxy = std::make_unique<detail::ColliderProxy>(*this);
+    m_proxy->UpdateShape();
 }
+
+void Collider::OnEnable() { World::Get<Simulation>().Add(*m_proxy); }
 
 void Collider::OnDisable() { World::Get<Simulation>().Remove(*m_proxy); }
 

@@ -35,6 +35,7 @@ private:
 
     /// The shape's dimensions at this scale.
     virtual detail::ShapeSource ShapeAt(Vector3 scale) const = 0;
+    void OnCreated() final;
     void OnEnable() final;
     void OnDisable() final;
     void OnParentChanged() final { Reshape(); }

@@ -76,10 +76,9 @@ void RigidBody::AddExplosionForce(float force, Vector3 origin, float radius, flo
     AddForce((away == kZero ? kUp : away) * force * strength);
 }
 
-void RigidBody::OnEnable() {
-    if (!m_proxy) m_proxy = std::make_unique<detail::BodyProxy>(*this);
-    World::Get<Simulation>().Add(*m_proxy);
-}
+void RigidBody::OnCreated() { m_proxy = std::make_unique<detail::BodyProxy>(*this); }
+
+void RigidBody::OnEnable() { World::Get<Simulation>().Add(*m_proxy); }
 
 void RigidBody::OnDisable() {
     m_push = kZero;

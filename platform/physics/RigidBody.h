@@ -64,6 +64,7 @@ private:
     friend detail::BodyProxy;
     friend class Simulation;
 
+    void OnCreated() override;
     void OnEnable() override;
     void OnDisable() override;
     template <class T>

@@ -106,6 +106,9 @@ bool ColliderProxy::UpdateShape() {
 
 BodyProxy::BodyProxy(RigidBody& owner) : body(owner), rigid(1, nullptr, NoShape()) {
     rigid.setUserPointer(&solids);
+    colliders.reserve(1);
+    solids.reserve(1);
+    joints.reserve(4);
 }
 
 // A lone collider is the body's shape as it is, which spares the crowd the cost of compounds.

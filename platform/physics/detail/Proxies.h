@@ -5,8 +5,8 @@
 #include "platform/physics/BallJoint.h"
 #include "platform/physics/Physics.h"
 
-// What stands for each physics component inside the simulation. A component owns its proxy from its first
-// enabling on, so reusing a pooled object allocates nothing.
+// What stands for each physics component inside the simulation. It is made along with the component, so that
+// sixty ragdolls can come to life in one frame without a stall.
 namespace kavrel::detail {
 
 inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
@@ -51,7 +51,6 @@ struct ColliderProxy {
     };
 
     explicit ColliderProxy(Collider& owner) : collider(owner) {}
-    /// Of a collider that has been enabled.
     static ColliderProxy& Of(const Collider& collider) { return *collider.m_proxy; }
 
     btTransform WorldPose() const;

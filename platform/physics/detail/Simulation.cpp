@@ -36,20 +36,12 @@ void CloseGaps(std::vector<Proxy*>& list) {
 
 }  // namespace
 
-bool Simulation::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    const auto isFixed = [](btBroadphaseProxy* proxy) {
-        return static_cast<btCollisionObject*>(proxy->m_clientObject)->isStaticOrKinematicObject();
-    };
-    return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 && !(isFixed(a) && isFixed(b));
-}
-
 Simulation::Simulation() : m_configuration(PoolSizes()) {
     m_meets.fill(LayerMask::All());
     if (const auto settings = Assets::Resource<PhysicsSettings>("PhysicsSettings"))
         m_meets = settings->Matrix();
 
     detail::UseCapsuleBoxContacts(m_dispatcher);
-    m_world.getPairCache()->setOverlapFilterCallback(&m_filter);
     m_world.setForceUpdateAllAabbs(false);
     m_world.getSolverInfo().m_numIterations = kSolverIterations;
 }
@@ -197,7 +189,9 @@ void Simulation::Connect(JointProxy& joint) {
     joint.Assemble();
     own->joints.push_back(&joint);
     if (other) other->joints.push_back(&joint);
-    m_world.addConstraint(&*joint.constraint, /*disableCollisionsBetweenLinkedBodies=*/other != nullptr);
+    const bool couldCollide = other && (own->rigid.getBroadphaseHandle()->m_collisionFilterGroup &
+                                        other->rigid.getBroadphaseHandle()->m_collisionFilterMask) != 0;
+    m_world.addConstraint(&*joint.constraint, /*disableCollisionsBetweenLinkedBodies=*/couldCollide);
 }
 
 void Simulation::Disconnect(JointProxy& joint) {

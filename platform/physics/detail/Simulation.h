@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/detail/Contacts.h"
+#include "platform/physics/detail/SweepBroadphase.h"
 #include "platform/scene/World.h"
 
 namespace kavrel {
@@ -27,10 +28,6 @@ public:
     void BeforeUpdate() override;
 
 private:
-    struct PairFilter : btOverlapFilterCallback {
-        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
-    };
-
     static detail::BodyProxy* ProxyOf(Ref<RigidBody> body);
     bool IsSolid(const detail::ColliderProxy& collider) const;
     void Attach(detail::ColliderProxy& collider);
@@ -52,10 +49,9 @@ private:
     std::vector<detail::BodyProxy*> m_placed;
 
     detail::Contacts m_contacts;
-    PairFilter m_filter;
     btDefaultCollisionConfiguration m_configuration;
     btCollisionDispatcher m_dispatcher{&m_configuration};
-    btDbvtBroadphase m_broadphase;
+    detail::SweepBroadphase m_broadphase;
     btSequentialImpulseConstraintSolver m_solver;
     btDiscreteDynamicsWorld m_world{&m_dispatcher, &m_broadphase, &m_solver, &m_configuration};
 };
