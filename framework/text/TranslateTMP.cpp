@@ -26,10 +26,12 @@ void TranslateTMP::SetText(std::string text) {
 }
 
 void TranslateTMP::Refresh() {
+    if (textComponent) textComponent->SetText(Translate(m_text));
+}
+
+std::string TranslateTMP::Translate(std::string_view source) {
     static const Pattern kTag(R"re(<i18n="(\w+)">)re");
-    if (!textComponent) return;
-    textComponent->SetText(
-        kTag.Replace(m_text, [](const Pattern::Match& tag) { return I18n::GetString(tag[1]); }));
+    return kTag.Replace(source, [](const Pattern::Match& tag) { return I18n::GetString(tag[1]); });
 }
 
 }  // namespace kavrel::inline NarvLib

@@ -17,6 +17,7 @@ public:
     static void Describe(Type<TranslateTMP>& type);
 
     static std::string GetI18nKey(std::string_view key);
+    static std::string Translate(std::string_view source);
 
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text);

@@ -4,6 +4,7 @@
 #include "platform/base/Text.h"
 #include "platform/storage/UserFolder.h"
 #include "platform/ui/Button.h"
+#include "framework/text/TranslateTMP.h"
 #include "platform/ui/Ui.h"
 
 namespace kavrel {
@@ -28,7 +29,7 @@ std::string TextOf(const Json& record, std::string_view member) {
 }
 
 std::string Line(const ExchangeManager::Product& product, int64_t count) {
-    return fmt::format("{} X{}\n", product.productName, count);
+    return fmt::format("{} X{}\n", TranslateTMP::Translate(product.productName), count);
 }
 
 void Add(const ExchangeManager::Product& product, int count) {

@@ -19,6 +19,7 @@ public:
         std::string productId;
         /// Also the preference that holds the player's count.
         std::string gameProductId;
+        /// May hold translation tags.
         std::string productName;
 
         int chanceAmount() const { return GetProductAmount(gameProductId); }

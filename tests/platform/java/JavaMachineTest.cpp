@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/java/JavaBackend.h"
+#include "tests/support/OwnProcess.h"
 
 #ifdef KAVREL_JAVA_FIXTURE
 
@@ -40,16 +41,8 @@ void CheckCalls(JavaBackend& java) {
     EXPECT_TRUE(java.TakeMessages().empty());
 }
 
-// In a process of its own, because a virtual machine never leaves the one it started in.
 TEST(JavaMachineDeathTest, CallsAndAnswersCrossARealMachine) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto run = [] {
-        CheckCalls(*StartJavaMachine(KAVREL_JAVA_FIXTURE));
-        const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-        for (int i = 0; i < result.total_part_count(); ++i) std::cerr << result.GetTestPartResult(i);
-        std::_Exit(result.Failed());
-    };
-    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+    InItsOwnProcess([] { CheckCalls(*StartJavaMachine(KAVREL_JAVA_FIXTURE)); });
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include "framework/core/NarvLibSettings.h"
+#include "platform/storage/StoredFile.h"
+#include "tests/framework/FrameworkTest.h"
+
+namespace kavrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SaveTest : public FrameworkTest {
+protected:
+    std::filesystem::path SavePath() const { return UserFolderPath() / "SaveData"; }
+
+    /// Ends this run, and seals these entries in place of its save.
+    void RestartWith(std::string_view entries, std::optional<std::string> key = {}) {
+        Restart();
+        SaveFile file(SavePath(), key.value_or(NarvLibSettings::Load()->m_encryptionKey));
+        for (const Json parsed = Json::Parse(entries); const auto& [name, value] : parsed.AsObject()) file.Set(name, value);
+        file.Write();
+    }
+
+    void ExpectAFreshGameWithTheFileSetAside(std::string_view error, std::string_view aside) {
+        const std::optional<std::string> bytes = StoredFile::Read(SavePath());
+        Launch();
+        EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr(error)));
+        EXPECT_EQ(MainSaveData().Level, 0);
+        EXPECT_EQ(StoredFile::Read(UserFolderPath() / aside), bytes);
+    }
+};
+
+TEST_F(SaveTest, ProgressComesBackInTheNextRunButALevelsEndWritesNothing) {
+    const std::optional<std::string> atStart = StoredFile::Read(SavePath());
+    PlayerInventory().AddMoney(Coins(), 12.5f);
+    PlayerInventory().AddItem(Gun(3), 2);
+    Gun(3)->Use(1);
+    MainSaveData().LastEquippedSkin = Gun(0);
+    MainSaveData().GameStatusHistory = {1, 0, 255};
+    SetState(NEGameState::VICTORY);
+    EXPECT_EQ(StoredFile::Read(SavePath()), atStart);
+
+    Relaunch();
+    EXPECT_EQ(MainSaveData().Level, 1);
+    EXPECT_EQ(Money(), 12.5f);
+    EXPECT_EQ(PlayerInventory().GetItemQuantity(Gun(3)), 2);
+    EXPECT_EQ(EquippedGun(), Gun(3));
+    EXPECT_EQ(MainSaveData().LastEquippedSkin, Gun(0));
+    EXPECT_THAT(MainSaveData().GameStatusHistory, ElementsAre(1, 0, 255));
+    EXPECT_EQ(MainSaveData().LastSpinDate, DateTime());
+    EXPECT_THAT(*StoredFile::Read(SavePath()), testing::Not(HasSubstr("Riffle")));
+}
+
+TEST_F(SaveTest, AFileThatCannotBeUsedGivesOneErrorAndIsNeverOverwritten) {
+    RestartWith(R"({"Version": 1, "MainData": {"Level": 5}})", "another key");
+    ExpectAFreshGameWithTheFileSetAside("another key", "SaveData.unusable");
+    RestartWith(R"({"Version": 7, "MainData": {"Level": 5}})");
+    ExpectAFreshGameWithTheFileSetAside("Save file version not supported", "SaveData.unusable2");
+    RestartWith(R"({"Version": 1, "MainData": {"Level": 5, "ShopOpenTime": "often"}})");
+    ExpectAFreshGameWithTheFileSetAside("ShopOpenTime", "SaveData.unusable3");
+    RestartWith(R"({"Version": 1, "MainData": {"Level": 5}})");
+    NarvLibSettings::Load()->m_saveVersion = 2;
+    ExpectAFreshGameWithTheFileSetAside("Upgrading data format from 1 to 2 failed!", "SaveData.unusable4");
+    Relaunch();
+}
+
+TEST_F(SaveTest, AnItemThatIsGoneIsDroppedAndTheRestStands) {
+    RestartWith(R"({"Version": 1, "MainData": {"Level": 5, "LastEquippedSkin": "@items/Coin",
+        "Inventory": {"m_items": {"@items/Gone": 1, "@items/guns/Riffle_2": 1}, "m_wallet": {"@../Coin": 9}},
+        "EquippedSkin": {"m_equippedSkins": {"GUN": "@items/Gone"}}}})");
+    Launch();
+    EXPECT_EQ(MainSaveData().Level, 5);
+    EXPECT_TRUE(PlayerInventory().HasItem(Gun(2)));
+    EXPECT_EQ(EquippedGun(), Gun(0));
+}
+
+TEST_F(SaveTest, WithSavingOffNoFileIsTouched) {
+    Restart();
+    std::filesystem::remove(SavePath());
+    NarvLibSettings::Load()->m_canSaveData = false;
+    Launch();
+    world->Quit();
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+}  // namespace
+}  // namespace kavrel

@@ -1,0 +1,100 @@
+#include "gameplay/guns/InputController.h"
+#include "monetization/exchange/ExchangeManager.h"
+#include "monetization/sdk/AndroidBridge.h"
+#include "tests/monetization/SdkTest.h"
+
+namespace kavrel {
+namespace {
+
+using testing::ElementsAre;
+
+class ExchangeTest : public SdkTest {
+protected:
+    ExchangeTest() {
+        Launch();
+        ExchangeManager::OnExchangeSuccess.Add(&Exchange(), [this](const std::string& text) { told.push_back(text); });
+        ExchangeManager::OnExchangeFail.Add(&Exchange(), [this] { told.push_back("failed"); });
+    }
+    static ExchangeManager& Exchange() { return *ExchangeManager::instance; }
+
+    /// Plays the points service by hand: one notice, this record, and this verdict on it.
+    void Deliver(const std::string& record, const std::string& verdict = "1") {
+        Java::StandIns()->Class(Omni::AndroidBridge::kClass).Method("getOrderData").Method("updateOrderState");
+        Answer("CoreManager", "IntegralOutOrderIdCallBack", "some order");
+        Answer("CoreManager", "GetIntegralDataCallBack", "4#" + record);
+        Answer("CoreManager", "GetIntegralDataCallBack", "6#" + verdict);
+    }
+    void Buy(std::string_view product) {
+        Tap("Buy_" + std::string(product));
+        RunFrames(4);
+    }
+
+    std::vector<std::string> told;
+};
+
+TEST_F(ExchangeTest, AnOrderIsPlacedCreditedAndSpentAndTheRestIsKept) {
+    Tap("WheelButton");
+    RunSeconds(0.5f);
+    Tap("EnergySpin");
+    EXPECT_THAT(TakeCalls("openNewIntegralActivity"), ElementsAre(R"(["[{\"id\":\"102\",\"buy\":\"1\"}]"])"));
+    Buy("gun_power");
+    EXPECT_THAT(told, ElementsAre("Power spin X1\n"));
+    Tap("Continue");
+    RunSeconds(6);
+    EXPECT_NE(The<InputController>().BulletType, BulletType::RAYCAST);
+
+    Exchange().OpenExhcnageShop();
+    Buy("skip");
+    Restart();
+    Launch();
+    EXPECT_EQ(Exchange().product_gunPower.chanceAmount(), 0);
+    EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
+}
+
+TEST_F(ExchangeTest, AButtonWhoseScreenHasGoneIsNotPressedByALaterPurchase) {
+    Tap("WheelButton");
+    RunSeconds(0.5f);
+    Tap("EnergySpin");
+    Tap("SdkPicker/Close");
+    Tap("NoThanks");
+    RunSeconds(1);
+    Tap("ExchangeButton");
+    Tap("Exchange");
+    Buy("gun_power");
+    Tap("Continue");
+    EXPECT_EQ(Exchange().product_gunPower.chanceAmount(), 1);
+}
+
+TEST_F(ExchangeTest, SpareNoAdsUnitsBecomeEpicVouchersAndBadOrdersAreSkipped) {
+    Deliver(R"({"orderList": [{"productId": "101", "num": "3"}, {"productId": "103", "num": "lots"},
+                              {"productId": "103", "num": "-4"}, {"productId": "105", "num": "5"}],
+                "lostOrderList": [{"productId": "103", "num": "2"}]})");
+    EXPECT_THAT(told, ElementsAre("No ads X3\nEpic voucher X7\n", "Level skip X2\n"));
+    EXPECT_TRUE(ExchangeManager::HadNoAds());
+    EXPECT_EQ(Exchange().product_epic_skin.chanceAmount(), 7);
+    EXPECT_THAT(TakeCalls("closeAd"), testing::Contains(R"(["banner"])"));
+}
+
+TEST_F(ExchangeTest, WhatIsMalformedRefusedOrRepeatedCreditsNothing) {
+    const std::string order = R"({"orderList": [{"productId": "103", "outOrderId": "a", "num": "1"}]})";
+    for (const char* junk : {"", "[1", "7", R"({"orderList": 3})", R"({"lostOrderList": [{"productId": "103", "num": "1"}]})"}) Deliver(junk);
+    for (const char* junk : {"", "#", "x#1", "7#1", "99999999999999#1"}) Answer("CoreManager", "GetIntegralDataCallBack", junk);
+    EXPECT_TRUE(told.empty());
+
+    Deliver(order, "0");
+    Deliver(R"({"orderList": [{"productId": "unknown", "num": "1"}, null]})");
+    Deliver(order);
+    Deliver(order);
+    EXPECT_THAT(told, ElementsAre("failed", "failed", "Level skip X1\n", "failed"));
+    EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
+}
+
+TEST_F(ExchangeTest, APlatformsIdCannotChangeTheRequest) {
+    Exchange().product_skip.productId = R"(1","buy":"99)";
+    Exchange().AutoExchange(&Exchange().product_skip, 1);
+    const Json request = Json::Parse(Json::Parse(TakeCalls("openNewIntegralActivity").at(0)).AsArray()[0].AsString());
+    EXPECT_EQ(request.AsArray()[0].At("buy"), Json("1"));
+}
+
+}  // namespace
+}  // namespace kavrel
