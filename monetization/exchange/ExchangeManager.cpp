@@ -1,10 +1,10 @@
 #include "monetization/exchange/ExchangeManager.h"
 
+#include "framework/text/TranslateTMP.h"
 #include "monetization/sdk/CoreManager.h"
 #include "platform/base/Text.h"
 #include "platform/storage/UserFolder.h"
 #include "platform/ui/Button.h"
-#include "framework/text/TranslateTMP.h"
 #include "platform/ui/Ui.h"
 
 namespace kavrel {

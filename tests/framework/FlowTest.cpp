@@ -20,7 +20,9 @@ using testing::ElementsAre;
 using FlowTest = FrameworkTest;
 
 struct Palette final : Theme {
-    static void Describe(Type<Palette>& type) { type.Field("Tint", &Palette::Tint).Field("Haze", &Palette::Haze); }
+    static void Describe(Type<Palette>& type) {
+        type.Field("Tint", &Palette::Tint).Field("Haze", &Palette::Haze);
+    }
     explicit Palette(float haze = 0) : Tint(haze, 0, 0), Haze(haze) {}
     Color Tint;
     float Haze;
@@ -29,7 +31,9 @@ struct Palette final : Theme {
 TEST_F(FlowTest, AChangeCallsItsListenersInOrderAndIsStoredLast) {
     NGameManager& game = The<NGameManager>();
     std::vector<std::string> heard;
-    const auto note = [&](std::string what) { return [&, what] { heard.push_back(what + std::string(EnumName(game.State()))); }; };
+    const auto note = [&](std::string what) {
+        return [&, what] { heard.push_back(what + std::string(EnumName(game.State()))); };
+    };
     game.RegisterOnEnterState(VICTORY, note("enter "));
     game.RegisterOnExitState(LOBBY, note("exit "));
     game.OnStateChanged.Add(note("changed "));
@@ -104,7 +108,8 @@ TEST_F(FlowTest, LevelsLoopFromTheirIndexHoweverFarThePlayerGets) {
         SingletonHelper::Get<LevelSettings>()->LoopLevelIndex = loop;
         return The<LevelManager>().GetLevelForIndex(index);
     };
-    for (const auto [loop, index, position] : {std::array{3, 9, 9}, {3, 10, 3}, {3, 16, 9}, {3, 17, 3}, {0, 25, 5}, {9, 5000, 9}}) {
+    for (const auto [loop, index, position] :
+         {std::array{3, 9, 9}, {3, 10, 3}, {3, 16, 9}, {3, 17, 3}, {0, 25, 5}, {9, 5000, 9}}) {
         EXPECT_EQ(at(loop, index), levels[position]) << loop << ' ' << index;
     }
     EXPECT_EQ(at(10, 10), levels[0]);
@@ -138,7 +143,8 @@ TEST_F(FlowTest, TheLevelMapShowsThePlayersBlock) {
     ReadFields(Json::Parse(R"({"m_levelTag": "boss"})"), *UseLevels(10)[7]);
     The<LevelManager>().SetRealLevelIndex(6);
     WriteAsset("Gap.json", "{}");
-    WriteAsset("MapSlot.json", R"({"template": "templates/ui/Image", "components": {"LayoutElement": {}, "LevelMapSlot": {
+    WriteAsset("MapSlot.json",
+               R"({"template": "templates/ui/Image", "components": {"LayoutElement": {}, "LevelMapSlot": {
         "m_layoutElement": ".", "m_text": "Text", "m_foregroundImage": "Face", "m_marker": "Marker", "m_icon": "Icon",
         "m_sizeFinished": 40, "m_sizeCurrent": 80, "m_sizeTodo": 20}},
         "children": [{"name": "Text", "components": {"Text": {}}}, {"name": "Face", "components": {"Image": {}}},
@@ -150,7 +156,8 @@ TEST_F(FlowTest, TheLevelMapShowsThePlayersBlock) {
     RunFrames(3);
 
     std::vector<std::string> texts;
-    for (const Ref<Text> text : The<LevelMapUI>().Owner().GetComponentsInChildren<Text>()) texts.push_back(text->GetText());
+    for (const Ref<Text> text : The<LevelMapUI>().Owner().GetComponentsInChildren<Text>())
+        texts.push_back(text->GetText());
     EXPECT_THAT(texts, ElementsAre("5", "6", "7", ""));
     EXPECT_NEAR(The<Image>("Map").FillAmount(), 120 / 180.f, 0.001f);
 }
@@ -169,9 +176,11 @@ TEST_F(FlowTest, AnalyticsReportTriesTimesAndOneEndForEachSession) {
     }
     world->SetPaused(true);
     world->Quit();
-    EXPECT_THAT(lines, ElementsAre("Level start: 1 try #1 tgt:0s", "Level failed: 1 try #1 duration: 2s tgt:2s tlt:2s",
-                                   "Level start: 1 try #2 tgt:2s", "Level completed: 1 try #2 duration: 2s tgt:4s tlt:4s",
-                                   "Session end: 1 Length: 4.05s"));
+    EXPECT_THAT(
+        lines,
+        ElementsAre("Level start: 1 try #1 tgt:0s", "Level failed: 1 try #1 duration: 2s tgt:2s tlt:2s",
+                    "Level start: 1 try #2 tgt:2s", "Level completed: 1 try #2 duration: 2s tgt:4s tlt:4s",
+                    "Session end: 1 Length: 4.05s"));
     EXPECT_EQ(MainSaveData().LevelTryAmount, 0);
     EXPECT_EQ(MainSaveData().TotalGameTime, 4);
 }
@@ -186,14 +195,16 @@ TEST_F(FlowTest, TheLaunchIsASessionEvenWhenAnotherSceneCameFirst) {
 
 TEST_F(FlowTest, TextsComeFromTheChosenColumn) {
     Restart();
-    WriteAsset("translations/texts.tsv", "key\tEnglish\tFrench\r\nhi\tHi {0}\tSalut\\n{0}\r\nshort\tonly\r\n");
+    WriteAsset("translations/texts.tsv",
+               "key\tEnglish\tFrench\r\nhi\tHi {0}\tSalut\\n{0}\r\nshort\tonly\r\n");
     Device::Facts().language = SystemLanguage::German;
     EXPECT_EQ(I18n::GetString("hi", 5), "Hi 5");
 
     Preferences::SetString(I18n::kOverrideKey, "french");
     I18n::Reset();
     EXPECT_EQ(I18n::GetString("hi", 5), "Salut\n5");
-    const auto label = Spawn(R"({"components": {"Text": {}, "TranslateTMP": {"m_text": "a <i18n=\"short\"> <i18n=\"hi\">"}}})");
+    const auto label = Spawn(
+        R"({"components": {"Text": {}, "TranslateTMP": {"m_text": "a <i18n=\"short\"> <i18n=\"hi\">"}}})");
     EXPECT_EQ(label->GetComponent<Text>()->GetText(), "a {short} Salut\n{0}");
 }
 

@@ -24,8 +24,12 @@ protected:
     static void SetState(NEGameState state) { The<NGameManager>().SetState(state); }
     static Ref<GCurrency> Coins() { return Assets::Load<GCurrency>("items/Coin"); }
     static float Money() { return PlayerInventory().GetMoney(Coins()); }
-    static Ref<SkinItem> Gun(int number) { return Assets::Load<SkinItem>("items/guns/Riffle_" + std::to_string(number)); }
-    static Ref<SkinItem> EquippedGun() { return MainSaveData().EquippedSkin.GetCurrentSkin(SkinCategory::GUN); }
+    static Ref<SkinItem> Gun(int number) {
+        return Assets::Load<SkinItem>("items/guns/Riffle_" + std::to_string(number));
+    }
+    static Ref<SkinItem> EquippedGun() {
+        return MainSaveData().EquippedSkin.GetCurrentSkin(SkinCategory::GUN);
+    }
 
     /// Gives the level manager a list of that many new levels.
     static std::vector<Ref<GameLevel>> UseLevels(int count) {

@@ -16,7 +16,8 @@ protected:
     void RestartWith(std::string_view entries, std::optional<std::string> key = {}) {
         Restart();
         SaveFile file(SavePath(), key.value_or(NarvLibSettings::Load()->m_encryptionKey));
-        for (const Json parsed = Json::Parse(entries); const auto& [name, value] : parsed.AsObject()) file.Set(name, value);
+        for (const Json parsed = Json::Parse(entries); const auto& [name, value] : parsed.AsObject())
+            file.Set(name, value);
         file.Write();
     }
 

@@ -22,7 +22,8 @@ TEST_F(EconomyTest, TheWalletTellsOfEachChangeAndRefusesNonsense) {
     GInventory& inventory = PlayerInventory();
     std::vector<float> heard;
     inventory.OnGlobalWalletUpdated.Add([&](Ref<GCurrency>, float, float old) { heard.push_back(old); });
-    inventory.RegisterOnMoneyChange(Coins(), [&](Ref<GCurrency>, float amount, float) { heard.push_back(amount); });
+    inventory.RegisterOnMoneyChange(Coins(),
+                                    [&](Ref<GCurrency>, float amount, float) { heard.push_back(amount); });
     EXPECT_FALSE(inventory.CanAfford(Coins(), 0));
 
     inventory.AddMoney(Coins(), 300);
@@ -40,14 +41,16 @@ TEST_F(EconomyTest, APurchaseNeedsRoomForAllOfItAndReportsBeforeTheDebit) {
     potion->Consumable = true;
     std::vector<std::pair<GShop::EPurchaseResult, float>> results;
     const auto buy = [&](int quantity) {
-        The<NGameplayCore>().Shop.PurchaseItem(potion, [&](GShop::EPurchaseResult result) { results.emplace_back(result, Money()); }, quantity);
+        The<NGameplayCore>().Shop.PurchaseItem(
+            potion, [&](GShop::EPurchaseResult result) { results.emplace_back(result, Money()); }, quantity);
     };
     PlayerInventory().AddMoney(Coins(), 50);
     buy(1);
     potion->Worth = {{Coins(), 20}};
     for (const int quantity : {4, 3, 2, 2}) buy(quantity);
-    EXPECT_THAT(results, ElementsAre(std::pair(TRANSACTION_FAILED, 50), std::pair(CANT_STORE, 50), std::pair(CANT_AFFORD, 50),
-                                     std::pair(VALID, 50), std::pair(CANT_STORE, 10)));
+    EXPECT_THAT(results,
+                ElementsAre(std::pair(TRANSACTION_FAILED, 50), std::pair(CANT_STORE, 50),
+                            std::pair(CANT_AFFORD, 50), std::pair(VALID, 50), std::pair(CANT_STORE, 10)));
 
     EXPECT_TRUE(PlayerInventory().UseItem(potion, 5));
     EXPECT_EQ(potion->drunk, 5);
@@ -57,7 +60,8 @@ TEST_F(EconomyTest, APurchaseNeedsRoomForAllOfItAndReportsBeforeTheDebit) {
 TEST_F(EconomyTest, AnApplierWearsThePlayersSkinOrABotsOwn) {
     const Ref<SceneObject> player = Spawn(R"({"components": {"SkinProvider": {"m_isPlayerSkin": true},
         "SkinPrefabApplier": {"m_prefabSpawnParent": "."}}})");
-    const Ref<SceneObject> bot = Spawn(R"({"components": {"SkinProvider": {}, "SkinPrefabApplier": {"m_prefabSpawnParent": "."},
+    const Ref<SceneObject> bot =
+        Spawn(R"({"components": {"SkinProvider": {}, "SkinPrefabApplier": {"m_prefabSpawnParent": "."},
         "BotRandomSkin": {"m_skinToUnlock": [{"Skins": ["@items/guns/Riffle_5"]}, {}]}}})");
     RunFrames();
     Gun(2)->Use(1);
@@ -81,7 +85,8 @@ protected:
     int PageAfterDrag(Vector2 by) {
         Drag({270, 490}, by);
         RunSeconds(0.5f);
-        EXPECT_NEAR(The<RectTransform>("Strip").Owner().LocalPosition().x, -540 * Shop().CurrentPageIndex, 0.01f);
+        EXPECT_NEAR(The<RectTransform>("Strip").Owner().LocalPosition().x, -540 * Shop().CurrentPageIndex,
+                    0.01f);
         return Shop().CurrentPageIndex;
     }
 };

@@ -31,10 +31,12 @@ TEST(Easing, CurvesRunFromZeroToOneThroughKnownPoints) {
         EXPECT_NEAR(Easing::Ease(type, -1), -miss, 1e-5) << i;
         EXPECT_NEAR(Easing::Ease(type, 2), 1 + miss, 1e-5) << i;
     }
-    const std::tuple<EasingType, float, float> points[] = {{QUAD_INOUT, 0.75f, 0.875f},   {QUARTIC_OUT, 0.5f, 0.9375f}, {EXP_INOUT, 0.25f, 0.015625f},
-                                                           {CIRC_INOUT, 0.75f, 0.9330f},  {ELASTIC_OUT, 0.2f, 1.25f},   {BACK_IN, 0.5f, -0.0877f},
-                                                           {BACK_INOUT, 0.75f, 1.0997f}, {BOUNCE_INOUT, 0.25f, 0.1172f}};
-    for (const auto& [type, time, value] : points) EXPECT_NEAR(Easing::Ease(type, time), value, 1e-4) << EnumName(type);
+    const std::tuple<EasingType, float, float> points[] = {
+        {QUAD_INOUT, 0.75f, 0.875f},  {QUARTIC_OUT, 0.5f, 0.9375f},  {EXP_INOUT, 0.25f, 0.015625f},
+        {CIRC_INOUT, 0.75f, 0.9330f}, {ELASTIC_OUT, 0.2f, 1.25f},    {BACK_IN, 0.5f, -0.0877f},
+        {BACK_INOUT, 0.75f, 1.0997f}, {BOUNCE_INOUT, 0.25f, 0.1172f}};
+    for (const auto& [type, time, value] : points)
+        EXPECT_NEAR(Easing::Ease(type, time), value, 1e-4) << EnumName(type);
 }
 
 TEST(ColorUtil, HuesBlendTheShortWayRound) {
@@ -74,7 +76,9 @@ TEST_F(ToolsTest, SmallHelpers) {
 TEST_F(ToolsTest, TimersEndNewestFirstAndSurviveTheirOwnCallbacks) {
     std::string ended;
     const auto start = [&](char name, Delegate<> then = {}) {
-        return std::make_shared<ScaledTimer>(0, nullptr, [&ended, name, then] { ended += name, then(); }, false)->Start();
+        return std::make_shared<ScaledTimer>(
+                   0, nullptr, [&ended, name, then] { ended += name, then(); }, false)
+            ->Start();
     };
     const std::shared_ptr<Timer> paused = start('p');
     start('a');
@@ -92,7 +96,8 @@ TEST_F(ToolsTest, TimersEndNewestFirstAndSurviveTheirOwnCallbacks) {
 TEST_F(ToolsTest, ATimerWaitsForItsOwnerAndDiesWithIt) {
     Component& owner = SceneObject::Create("Owner").AddComponent<GizmosHelper>();
     bool ended = false;
-    const auto inner = RawTimerHelper::InstantiateTimer(RawTimerType::FIXED, 1, owner, [&] { ended = true; }, false);
+    const auto inner = RawTimerHelper::InstantiateTimer(
+        RawTimerType::FIXED, 1, owner, [&] { ended = true; }, false);
     const auto eased = std::make_shared<EasingTimer>(inner, EasingType::QUAD_IN);
     int updates = 0;
     std::make_shared<FunctionTimer>(eased, [&] { ++updates; })->Start();
@@ -194,7 +199,8 @@ TEST_F(ToolsTest, TraumaShakesWithinItsBoundsAndWearsOff) {
 
 TEST_F(ToolsTest, WaterFogFollowsHowMuchOfTheViewIsUnder) {
     const Ref<SceneObject> water = Spawn(R"({"components": {"Light": {}, "ParticleSystem": {}}})");
-    Spawn(R"({"components": {"WaterManager": {"m_splashFX": "Splash"}}, "children": [{"name": "Splash", "components": {"ParticleSystem": {}}}]})");
+    Spawn(
+        R"({"components": {"WaterManager": {"m_splashFX": "Splash"}}, "children": [{"name": "Splash", "components": {"ParticleSystem": {}}}]})");
     The<WaterManager>().WaterObject = water;
     for (const auto& [height, fog] : {std::pair{-1.f, 0.f}, {0.f, 0.0075f}, {1.f, 0.015f}}) {
         water->SetPosition(kUp * height);
@@ -221,7 +227,8 @@ TEST_F(ToolsTest, ThePlayerPicksUpACoinOnceAndOnlyInALevel) {
 }
 
 TEST_F(ToolsTest, TheJoystickDeflectsFromWhereTheFingerLanded) {
-    Spawn(R"({"components": {"VirtualJoystick": {"m_joystickPreferredSize": {"size": 1, "unit": "INCH"}, "m_resetInputOnRelease": false}}})");
+    Spawn(
+        R"({"components": {"VirtualJoystick": {"m_joystickPreferredSize": {"size": 1, "unit": "INCH"}, "m_resetInputOnRelease": false}}})");
     Drag(kFreeSpace, {80, 0});
     EXPECT_NEAR(VirtualJoystick::JoyStickInput.x, 0.5f, 1e-4);
     Drag(kFreeSpace, {240, -240});

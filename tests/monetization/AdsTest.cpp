@@ -25,12 +25,15 @@ using AdsTest = SdkTest;
 TEST_F(AdsTest, StrangeAnswersNeitherGrantTwiceNorLeaveTheSoundPaused) {
     Sdk().unseenPositions.push_back("video");
     std::string results;
-    const auto open = [&] { OmniAdsManager::showRewarded("video", [&](bool rewarded) { results += rewarded ? 'y' : 'n'; }); };
+    const auto open = [&] {
+        OmniAdsManager::showRewarded("video", [&](bool rewarded) { results += rewarded ? 'y' : 'n'; });
+    };
     open();
     open();
     Answer("ADManager", "VideoCallBack", "other#true");
     EXPECT_TRUE(Audio::IsPaused());
-    for (const char* answer : {"video#TRUE#1#2#3#4#5#6#7", "video#true", "", "###"}) Answer("ADManager", "VideoCallBack", answer);
+    for (const char* answer : {"video#TRUE#1#2#3#4#5#6#7", "video#true", "", "###"})
+        Answer("ADManager", "VideoCallBack", answer);
     for (const char* answer : {"video#perhaps", "video"}) {
         open();
         Answer("ADManager", "VideoCallBack", answer);
@@ -65,17 +68,20 @@ TEST_F(AdsTest, TheStatisticsNameLevelsAndUnlocksAsThePlatformExpects) {
     OmniAdsManager& hub = *OmniAdsManager::instance;
     hub.OnInGame(true, false, true);
     hub.OnUpgrade(true, 4);
-    for (const char* item : {"guns/Riffle_7", "guns/Riffle_12", "reticles/R_2_1", "pawns/CS_1_2", "pawns/Pawn_0_3", "guns/Gun"}) {
+    for (const char* item : {"guns/Riffle_7", "guns/Riffle_12", "reticles/R_2_1", "pawns/CS_1_2",
+                             "pawns/Pawn_0_3", "guns/Gun"}) {
         hub.OnUnlockSkinEvent(Assets::Load<GItem>(std::string("items/") + item));
     }
-    EXPECT_THAT(TakeCalls("TJCustomEvent"), ElementsAre(
-        R"(["self_inGame",{"level":"3","skinID":"Riffle_0","multiplier":"0","multiReward":"1","skip":"0","pass":"1","superpower":"0"}])",
-        R"(["self_upgrade",{"attributes":"people","grade":"4"}])",
-        R"(["self_weaponskin_unlock",{"type":"gun","stage":"E","skinID":"1"}])",
-        R"(["self_weaponskin_unlock",{"type":"gun","stage":"L","skinID":"0"}])",
-        R"(["self_weaponskin_unlock",{"type":"aim","stage":"2","skinID":"1"}])",
-        R"(["self_characterskin_unlock",{"type":"color","stage":"1","skinID":"2"}])",
-        R"(["self_characterskin_unlock",{"type":"model","stage":"0","skinID":"3"}])"));
+    EXPECT_THAT(
+        TakeCalls("TJCustomEvent"),
+        ElementsAre(
+            R"(["self_inGame",{"level":"3","skinID":"Riffle_0","multiplier":"0","multiReward":"1","skip":"0","pass":"1","superpower":"0"}])",
+            R"(["self_upgrade",{"attributes":"people","grade":"4"}])",
+            R"(["self_weaponskin_unlock",{"type":"gun","stage":"E","skinID":"1"}])",
+            R"(["self_weaponskin_unlock",{"type":"gun","stage":"L","skinID":"0"}])",
+            R"(["self_weaponskin_unlock",{"type":"aim","stage":"2","skinID":"1"}])",
+            R"(["self_characterskin_unlock",{"type":"color","stage":"1","skinID":"2"}])",
+            R"(["self_characterskin_unlock",{"type":"model","stage":"0","skinID":"3"}])"));
 }
 
 TEST_F(AdsTest, TheNoAdsOfferComesOnlyAtTheFirstStartOfADay) {
@@ -102,7 +108,8 @@ TEST_F(AdsTest, AButtonWaitsForItsVideoAndThenStays) {
 TEST_F(AdsTest, ATunedValuePutsAWhiteBarWhereTheBannerWouldBe) {
     Tune("EnableDebugWhiteBannerAndroid", true);
     Launch();
-    EXPECT_EQ(RectTransform::Of(SceneObject::Find("__SYSTEM__BANNER_BACKGROUND__")->Child(0)).Size(), Vector2(960, 150));
+    EXPECT_EQ(RectTransform::Of(SceneObject::Find("__SYSTEM__BANNER_BACKGROUND__")->Child(0)).Size(),
+              Vector2(960, 150));
 }
 
 using ExitTest = SdkTest;
@@ -113,7 +120,8 @@ TEST_F(ExitTest, TheBackKeySavesAndHoldsTimeEvenDuringASlowMotion) {
     RunFrames(2);
     PressBack();
     PressBack();
-    for (const char* file : {"_.data", "dosage_ua_setup.bin"}) EXPECT_TRUE(std::filesystem::exists(UserFolderPath() / file));
+    for (const char* file : {"_.data", "dosage_ua_setup.bin"})
+        EXPECT_TRUE(std::filesystem::exists(UserFolderPath() / file));
     const double stopped = Time::Now();
     RunSeconds(1);
     EXPECT_EQ(Time::Now(), stopped);
@@ -142,9 +150,11 @@ TEST_P(ChannelTest, ShowsItsOwnDifferencesAndNoOthers) {
     EXPECT_EQ(CanTap("MoreGames"), channel == "oppo");
     EXPECT_EQ(CanTap("Claim"), channel == "opposd");
     EXPECT_EQ(bool(SceneObject::Find("Contact")), channel == "vivo");
-    EXPECT_EQ(The<Button>("Cancel").Owner().GetComponentInChildren<Text>()->GetText() == "继续", channel == "ad4399");
+    EXPECT_EQ(The<Button>("Cancel").Owner().GetComponentInChildren<Text>()->GetText() == "继续",
+              channel == "ad4399");
     EXPECT_EQ(OmniAdsManager::IsTest(), channel == "sucai");
-    EXPECT_EQ(MainSaveData().Inventory.GetMoney(Assets::Load<GCurrency>("items/Coin")), isReview ? 999999 : 0);
+    EXPECT_EQ(MainSaveData().Inventory.GetMoney(Assets::Load<GCurrency>("items/Coin")),
+              isReview ? 999999 : 0);
 
     bool grantedAtOnce = false;
     OmniAdsManager::showRewarded(OmniAdsManager::coin_mfzs, [&](bool rewarded) { grantedAtOnce = rewarded; });
@@ -152,7 +162,9 @@ TEST_P(ChannelTest, ShowsItsOwnDifferencesAndNoOthers) {
     EXPECT_EQ(OmniAdsManager::showInterstitial(OmniAdsManager::level_win), !grantedAtOnce);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ChannelTest, testing::Values("desktop", "oppo", "opposd", "vivo", "ad4399", "sucai", "common", "bh"),
+INSTANTIATE_TEST_SUITE_P(, ChannelTest,
+                         testing::Values("desktop", "oppo", "opposd", "vivo", "ad4399", "sucai", "common",
+                                         "bh"),
                          [](const auto& info) { return info.param; });
 
 using RedPacketTest = SdkTest;
@@ -161,13 +173,16 @@ using namespace HongbaoStarter;
 TEST_F(RedPacketTest, ANewPlayerClaimsOnePacketEverAndCannotCashItOut) {
     Sdk().channel = "opposd";
     Sdk().parameters["hbsh"] = " 1 ";
-    Java::StandIns()->Class(Omni::AndroidBridge::kClass).Method("getAppid", [](const JavaArguments&) { return "a&b=c"; });
+    Java::StandIns()->Class(Omni::AndroidBridge::kClass).Method("getAppid", [](const JavaArguments&) {
+        return "a&b=c";
+    });
     Launch();
     PressBack();
     EXPECT_FALSE(ExitView::IsShowing);
     Tap("Claim");
     Tap("Explanation");
-    EXPECT_THAT(TakeCalls("openActivityWeb"), ElementsAre(R"(["https://example.com/tx/txsm.html?appid=a%26b%3Dc","提现说明"])"));
+    EXPECT_THAT(TakeCalls("openActivityWeb"),
+                ElementsAre(R"(["https://example.com/tx/txsm.html?appid=a%26b%3Dc","提现说明"])"));
     Tap("SdkPage/Close");
     Tap("CashOut");
     EXPECT_EQ(The<Text>("Message").GetText(), "余额不足30元");
@@ -178,7 +193,8 @@ TEST_F(RedPacketTest, ANewPlayerClaimsOnePacketEverAndCannotCashItOut) {
     Sdk().channel = "opposd";
     Launch();
     Tap("Withdraw");
-    EXPECT_EQ(Preferences::GetString(HongbaoData::SAVE_KEY), R"({"hongbaoAmount":8.88,"gotNewUserHongbao":true})");
+    EXPECT_EQ(Preferences::GetString(HongbaoData::SAVE_KEY),
+              R"({"hongbaoAmount":8.88,"gotNewUserHongbao":true})");
     EXPECT_TRUE(CanTap("CashOut"));
 }
 
@@ -228,7 +244,8 @@ TEST_F(AnalyticsTest, TheFrameRateReportCountsWholeWindowsOnly) {
         for (int i = 0; i < 10; ++i) world->RunFrame(1 / rate);
     }
     world->RunFrame(1);
-    EXPECT_THAT(FPSMonitor::GetReport()->ToString(), testing::MatchesRegex(R"(FPSReport \(min = 16, max = 64, mean = 37.33.*, median = 32\))"));
+    EXPECT_THAT(FPSMonitor::GetReport()->ToString(),
+                testing::MatchesRegex(R"(FPSReport \(min = 16, max = 64, mean = 37.33.*, median = 32\))"));
 }
 
 }  // namespace

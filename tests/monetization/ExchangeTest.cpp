@@ -12,14 +12,18 @@ class ExchangeTest : public SdkTest {
 protected:
     ExchangeTest() {
         Launch();
-        ExchangeManager::OnExchangeSuccess.Add(&Exchange(), [this](const std::string& text) { told.push_back(text); });
+        ExchangeManager::OnExchangeSuccess.Add(&Exchange(),
+                                               [this](const std::string& text) { told.push_back(text); });
         ExchangeManager::OnExchangeFail.Add(&Exchange(), [this] { told.push_back("failed"); });
     }
     static ExchangeManager& Exchange() { return *ExchangeManager::instance; }
 
     /// Plays the points service by hand: one notice, this record, and this verdict on it.
     void Deliver(const std::string& record, const std::string& verdict = "1") {
-        Java::StandIns()->Class(Omni::AndroidBridge::kClass).Method("getOrderData").Method("updateOrderState");
+        Java::StandIns()
+            ->Class(Omni::AndroidBridge::kClass)
+            .Method("getOrderData")
+            .Method("updateOrderState");
         Answer("CoreManager", "IntegralOutOrderIdCallBack", "some order");
         Answer("CoreManager", "GetIntegralDataCallBack", "4#" + record);
         Answer("CoreManager", "GetIntegralDataCallBack", "6#" + verdict);
@@ -44,6 +48,7 @@ TEST_F(ExchangeTest, AnOrderIsPlacedCreditedAndSpentAndTheRestIsKept) {
     EXPECT_NE(The<InputController>().BulletType, BulletType::RAYCAST);
 
     Exchange().OpenExhcnageShop();
+    RunFrames();
     Buy("skip");
     Restart();
     Launch();
@@ -77,8 +82,11 @@ TEST_F(ExchangeTest, SpareNoAdsUnitsBecomeEpicVouchersAndBadOrdersAreSkipped) {
 
 TEST_F(ExchangeTest, WhatIsMalformedRefusedOrRepeatedCreditsNothing) {
     const std::string order = R"({"orderList": [{"productId": "103", "outOrderId": "a", "num": "1"}]})";
-    for (const char* junk : {"", "[1", "7", R"({"orderList": 3})", R"({"lostOrderList": [{"productId": "103", "num": "1"}]})"}) Deliver(junk);
-    for (const char* junk : {"", "#", "x#1", "7#1", "99999999999999#1"}) Answer("CoreManager", "GetIntegralDataCallBack", junk);
+    for (const char* junk :
+         {"", "[1", "7", R"({"orderList": 3})", R"({"lostOrderList": [{"productId": "103", "num": "1"}]})"})
+        Deliver(junk);
+    for (const char* junk : {"", "#", "x#1", "7#1", "99999999999999#1"})
+        Answer("CoreManager", "GetIntegralDataCallBack", junk);
     EXPECT_TRUE(told.empty());
 
     Deliver(order, "0");
@@ -92,7 +100,8 @@ TEST_F(ExchangeTest, WhatIsMalformedRefusedOrRepeatedCreditsNothing) {
 TEST_F(ExchangeTest, APlatformsIdCannotChangeTheRequest) {
     Exchange().product_skip.productId = R"(1","buy":"99)";
     Exchange().AutoExchange(&Exchange().product_skip, 1);
-    const Json request = Json::Parse(Json::Parse(TakeCalls("openNewIntegralActivity").at(0)).AsArray()[0].AsString());
+    const Json request =
+        Json::Parse(Json::Parse(TakeCalls("openNewIntegralActivity").at(0)).AsArray()[0].AsString());
     EXPECT_EQ(request.AsArray()[0].At("buy"), Json("1"));
 }
 

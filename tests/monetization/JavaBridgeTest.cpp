@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "app/Game.h"
 #include "monetization/sdk/ADManager.h"
 #include "monetization/sdk/CoreManager.h"
@@ -18,7 +19,8 @@ namespace {
 using namespace Omni;
 
 void CheckOrders() {
-    const Ref<SceneObject> canvas = Scenes::Add(Json::Parse(R"({"template": "templates/ui/Canvas", "children": [
+    const Ref<SceneObject> canvas =
+        Scenes::Add(Json::Parse(R"({"template": "templates/ui/Canvas", "children": [
         {"template": "templates/ui/Node", "with": {"anchor": "TopLeft", "at": [10, -20], "size": [100, 50]}}]})"));
     ADManager::Instance()->OpenNativeAd(RectTransform::Of(*canvas), "native");
     ADManager::Instance()->OpenYsAdWhenReady(RectTransform::Of(canvas->Child(0)), "push");
@@ -39,13 +41,15 @@ void CheckOrders() {
     EXPECT_EQ(Java::Class(AndroidBridge::kClass).Get("calls").As<std::string>(),
               "openYsAd[native, 1080, 1920, 0, 0] openYsAd[push, 200, 100, 20, 40, 1] closeAd[push] "
               "openPrivacyPolicy[] openUserAgreementByWeb[] openFeedback[] openActivityWeb[url, 提现说明] "
-              "TJCustomEvent[plain] TJCustomEvent[rich, {a=1, b=2}] startLevel[1] finishLevel[2, 0] failLevel[3, 0] "
+              "TJCustomEvent[plain] TJCustomEvent[rich, {a=1, b=2}] startLevel[1] finishLevel[2, 0] "
+              "failLevel[3, 0] "
               "openExitGame[] openMoreGame[] shockPhone[] applicationExit[] ");
 }
 
 void CheckQuestions() {
     CoreManager& core = *CoreManager::Instance();
-    EXPECT_EQ(core.GetChannel() + core.GetPrjid() + core.GetAppid() + core.GetLsn() + core.GetBuyUserId() + core.GetConfigValue("k"),
+    EXPECT_EQ(core.GetChannel() + core.GetPrjid() + core.GetAppid() + core.GetLsn() + core.GetBuyUserId() +
+                  core.GetConfigValue("k"),
               "channelprjidappidlsnbuyuseridk!");
     EXPECT_FALSE(ADManager::Instance()->IsAdReady("unready"));
     EXPECT_TRUE(ADManager::Instance()->IsAdBeOpenInLevel("any", 3));
@@ -56,7 +60,9 @@ void CheckAnswers() {
     CoreManager& core = *CoreManager::Instance();
     std::vector<std::string> heard;
     const auto hear = [&](const std::string& text) { heard.push_back(text); };
-    ADManager::Instance()->OpenAd("video", [&](ADResult result, const ADParam& info) { hear(result == ADResult::Success ? info.Get("ecpm") : "failed"); });
+    ADManager::Instance()->OpenAd("video", [&](ADResult result, const ADParam& info) {
+        hear(result == ADResult::Success ? info.Get("ecpm") : "failed");
+    });
     core.getGameConfigCallFun = [&](bool got) { hear(got ? "got" : "not got"); };
     core.InitGameConfig(1);
     core.getProductData(hear);
@@ -73,7 +79,10 @@ void CheckAnswers() {
 TEST(JavaBridgeDeathTest, ARealMachineTakesEveryCallOfTheSdkAndAnswers) {
     InItsOwnProcess([] {
         const TemporaryFolder folder;
-        const auto world = CreateGameWorld({.dataFolder = folder.Path(), .width = 1080, .height = 1920, .javaClassPath = KAVREL_JAVA_FIXTURE});
+        const auto world = CreateGameWorld({.dataFolder = folder.Path(),
+                                            .width = 1080,
+                                            .height = 1920,
+                                            .javaClassPath = KAVREL_JAVA_FIXTURE});
         CheckOrders();
         CheckQuestions();
         CheckAnswers();

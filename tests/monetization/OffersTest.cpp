@@ -18,7 +18,9 @@ protected:
     OffersTest() { ExchangeManager::SetHadNoAds(true); }
 
     static InputController& Weapon() { return The<InputController>(); }
-    static Ref<SkinItem> PawnSkin() { return MainSaveData().EquippedSkin.GetCurrentSkin(SkinCategory::PAWN_SKIN); }
+    static Ref<SkinItem> PawnSkin() {
+        return MainSaveData().EquippedSkin.GetCurrentSkin(SkinCategory::PAWN_SKIN);
+    }
 
     void AskToLaunch() {
         The<TitleScreen>().OnInput(true);
@@ -48,16 +50,16 @@ TEST_F(OffersTest, TheWheelGrantsTheGunUnderItsPointerAndARespinADifferentSector
     RunSeconds(0.6f);
     const auto sectorOnTop = [] {
         const auto sectors = The<RectTransform>("Disc").Owner().Children();
-        return std::ranges::max_element(sectors, {}, [](SceneObject* sector) { return sector->Child(0).Position().y; }) - sectors.begin();
+        return std::ranges::max_element(sectors, {}, [](SceneObject* sector) { return sector->Up().y; }) -
+               sectors.begin();
     };
     ptrdiff_t last = -1;
     for (const char* button : {"Spin", "Respin", "Respin", "Respin"}) {
         WatchVideo(button);
         The<BulletWheelUI>().LaunchWheel();
-        RunSeconds(4.3f);
+        RunSeconds(6.5f);
         EXPECT_EQ(Weapon().BulletType, static_cast<BulletType>(1 + sectorOnTop() % 3));
         EXPECT_NE(std::exchange(last, sectorOnTop()), sectorOnTop());
-        RunSeconds(2);
     }
     EXPECT_EQ(MainSaveData().WheelSpinAmount, 4);
     Tap("Play");

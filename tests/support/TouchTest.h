@@ -31,7 +31,8 @@ protected:
         RunFrames(2);
     }
     static bool CanTap(std::string_view button) {
-        return std::ranges::any_of(Ui::ReachableControls(), [&](Ref<Control> control) { return control->Name() == button; });
+        return std::ranges::any_of(Ui::ReachableControls(),
+                                   [&](Ref<Control> control) { return control->Name() == button; });
     }
 
     /// The first in the world, or the first on an object of that name.

@@ -12,7 +12,8 @@ class AudioTest : public WorldTest {
 protected:
     /// Half a second of 441 Hz at half of full scale.
     static std::string Tone() {
-        std::string file = "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\0\0\0\0\2\0\x10\0data\x44\xac\0\0"s;
+        std::string file =
+            "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\0\0\0\0\2\0\x10\0data\x44\xac\0\0"s;
         for (int i = 0; i < 22050; ++i) {
             const auto sample = ToInt<int16_t>(16384 * std::sin(i * 2 * kPi / 100));
             file.append(reinterpret_cast<const char*>(&sample), 2);
@@ -21,7 +22,8 @@ protected:
     }
     AudioSource& MakeSource() {
         WriteAsset("sounds/tone.wav", Tone());
-        return *Spawn(R"({"components": {"AudioSource": {"clip": "@sounds/tone.wav"}}})")->GetComponent<AudioSource>();
+        return *Spawn(R"({"components": {"AudioSource": {"clip": "@sounds/tone.wav"}}})")
+                    ->GetComponent<AudioSource>();
     }
 };
 
@@ -91,7 +93,8 @@ TEST_F(AudioTest, TheMixObeysVolumePitchPauseAndStop) {
 }
 
 TEST_F(AudioTest, ASoundCutOffInItsHeaderIsRefused) {
-    for (size_t size = 0; size < 44; ++size) EXPECT_THROW(Wave::Decode(Tone().substr(0, size)), DataError) << size;
+    for (size_t size = 0; size < 44; ++size)
+        EXPECT_THROW(Wave::Decode(Tone().substr(0, size)), DataError) << size;
 }
 
 }  // namespace

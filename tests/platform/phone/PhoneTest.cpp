@@ -53,7 +53,8 @@ TEST_F(PhoneTest, NotificationsOutliveTheRunAndFireOrRepeat) {
     EXPECT_THROW(LocalNotifications::Send({}, "news"), std::invalid_argument);
     LocalNotifications::RegisterChannel({.id = "news"});
     LocalNotifications::Send({.title = "once", .fireTime = due}, "news");
-    LocalNotifications::Send({.title = "daily", .fireTime = due, .repeatInterval = TimeSpan::FromDays(1)}, "news");
+    LocalNotifications::Send({.title = "daily", .fireTime = due, .repeatInterval = TimeSpan::FromDays(1)},
+                             "news");
     LocalNotifications::Cancel(LocalNotifications::Send({.title = "cancelled", .fireTime = due}, "news"));
     Restart();
     ASSERT_EQ(LocalNotifications::Scheduled().size(), 2u);

@@ -1,5 +1,7 @@
 #include <csignal>
+
 #include <sys/resource.h>
+
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StoredFile.h"
 #include "platform/storage/UserFolder.h"
