@@ -219,7 +219,20 @@ void ShopUIManager::GoToPage(int pageNumber) {
     CurrentPageIndex = pageNumber;
 }
 
+/// A desktop's window can be resized after the pages were placed.
+void ShopUIManager::FollowWindowWidth() {
+    const float growth = RectTransform::Of(*m_shopPanelTransform->Parent()).Size().x - m_screenWidth;
+    if (std::abs(growth) < 0.5f) return;
+    m_screenWidth += growth;
+    for (int i = 0; i < PageAmount; ++i) {
+        RectTransform& rect = RectTransform::Of(UIShopPages[i]->Owner());
+        rect.SetAnchoredPosition(rect.AnchoredPosition() + Vector2(growth * i, 0));
+    }
+    GoToPage(CurrentPageIndex);
+}
+
 void ShopUIManager::Update() {
+    if (!UIView().IsHidden()) FollowWindowWidth();
     const bool isAway = UIView().IsHidden() || UIView().GetVisibility() == Visibility::Hiding;
     if (isAway || LockControls || m_lastMoveRoutine.IsAlive()) {
         if (EndDrag()) GoToPage(CurrentPageIndex);

@@ -103,6 +103,7 @@ private:
     void CreatePages();
     void CreateBottomPanels();
     void FitStripToPages();
+    void FollowWindowWidth();
 
     void FollowDrag();
     /// True when the strip was following the finger.

@@ -20,6 +20,8 @@ namespace {
 
 using Omni::CallBackType;
 
+constexpr float kPickerRowPitch = 82;
+
 std::filesystem::path AccountPath() { return UserFolder::Path() / "desktop-sdk.json"; }
 
 /// A Java method made of a function of its first argument, a text, or of nothing.
@@ -229,6 +231,9 @@ void DesktopSdk::AddPickerRow(SceneObject& page, const DesktopSdkSettings::Produ
     Part<Text>(row, "Name").SetText(I18n::GetString(product.productName));
     Part<Image>(row, "Picture").SetSprite(Assets::Load<Sprite>(product.productIcon));
     Part<Text>(row, "Label").SetText(std::to_string(product.price * count));
+
+    RectTransform& panel = Part<RectTransform>(page, "Panel");
+    panel.SetSize(panel.Size() + Vector2(0, kPickerRowPitch));
 
     Button& buy = Part<Button>(row, "Buy");
     buy.Owner().SetName("Buy_" + product.gameProductId);

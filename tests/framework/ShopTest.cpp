@@ -1,6 +1,7 @@
 #include "framework/shop/ShopButtons.h"
 #include "framework/shop/ShopUIItemSlot.h"
 #include "framework/shop/ShopUIManager.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -102,6 +103,13 @@ TEST_F(PagedShopTest, OnlyALongSidewaysSwipeOrAnArrowTurnsThePage) {
     Tap("Previous");
     RunSeconds(0.5f);
     EXPECT_TRUE(CanTap("Next") && CanTap("Buy"));
+}
+
+TEST_F(PagedShopTest, ThePageStaysInTheMiddleWhenTheWindowIsResized) {
+    Tap("Next");
+    Screen::SetShape({800, 960});
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Shop().CurrentPage().Owner().Position().x, 400, 0.01f);
 }
 
 TEST_F(PagedShopTest, ARandomUnlockChargesOnceAndEquipsWhatItLandsOn) {

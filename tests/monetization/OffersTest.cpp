@@ -49,7 +49,7 @@ TEST_F(OffersTest, TheWheelGrantsTheGunUnderItsPointerAndARespinADifferentSector
     Tap("WheelButton");
     RunSeconds(0.6f);
     const auto sectorOnTop = [] {
-        const auto sectors = The<RectTransform>("Disc").Owner().Children();
+        const auto sectors = The<RectTransform>("Sector0").Owner().Parent()->Children();
         return std::ranges::max_element(sectors, {}, [](SceneObject* sector) { return sector->Up().y; }) -
                sectors.begin();
     };
