@@ -1,6 +1,8 @@
 #include "meta/Types.h"
 
 #include "meta/audio/AudioMrg.h"
+#include "meta/debug/CheatPages.h"
+#include "meta/debug/DebugOptions.h"
 #include "meta/debug/UAWndow.h"
 #include "meta/settings/GameSettings.h"
 #include "meta/settings/QSkinItem.h"
@@ -17,7 +19,9 @@ void AddMetaTypes(TypeRegistry& types) {
     types.Add<AudioMrg, ButtonSoundBehaviour>();
     types.Add<FTUEHelp>();
     types.Add<BulletWheelUI, WheelButton, LaserButton, AlternativeLevelUI>();
-    types.Add<UAWndow>();
+    types.Add<UAWndow, DebugOptions>();
+    types
+        .Add<CheatPage<MoneyCheatUI>, CheatPage<AdCheatUI>, CheatPage<DosageCheatUI>, CheatPage<UACheatUI>>();
 }
 
 }  // namespace kavrel

@@ -6,6 +6,7 @@
 #include "framework/shop/ShopButtons.h"
 #include "framework/time/ComponentExt.h"
 #include "gameplay/guns/InputController.h"
+#include "meta/debug/DebugOptions.h"
 #include "monetization/ads/MonetizationSettings.h"
 #include "monetization/exchange/ExchangeManager.h"
 #include "monetization/exchange/ExchangeViews.h"
@@ -28,7 +29,6 @@ using Omni::ADManager;
 using Omni::CoreManager;
 using Omni::TjManager;
 
-bool AdsSwitchedOff() { return false; }
 int LevelIndex() { return MainSaveData().Level; }
 std::string LevelText(int offset) { return std::to_string(int64_t{LevelIndex()} + offset); }
 std::string Flag(bool value) { return value ? "1" : "0"; }
@@ -185,7 +185,7 @@ void OmniAdsManager::OnGetNoAds() {
     RefreshAdsBtns();
 }
 
-bool OmniAdsManager::SkipsAds() { return AdsSwitchedOff() || IsChannel({"sucai", "common", "bh"}); }
+bool OmniAdsManager::SkipsAds() { return DebugOptions::NoAds || IsChannel({"sucai", "common", "bh"}); }
 
 bool OmniAdsManager::showInterstitial(const std::string& place) {
     Log::Info("准备打开插屏");
@@ -216,7 +216,7 @@ bool OmniAdsManager::isRewardedAvailable(const std::string& place) {
 }
 
 void OmniAdsManager::showBanner() {
-    if (!ExchangeManager::HadNoAds() && !AdsSwitchedOff()) ADManager::Instance()->OpenAd("banner");
+    if (!ExchangeManager::HadNoAds() && !DebugOptions::NoAds) ADManager::Instance()->OpenAd("banner");
 }
 
 void OmniAdsManager::hideBanner() { ADManager::Instance()->CloseAd("banner"); }

@@ -51,6 +51,7 @@ void Scheduler::Run(Callback callback) {
 void Scheduler::Run(Callback callback, std::vector<Entry>& list) {
     static constexpr void (Component::*kMethods[])() = {&Component::PhysicsStep, &Component::Update,
                                                         &Component::LateUpdate, &Component::DrawDebugGui};
+    const auto method = kMethods[static_cast<int>(callback)];
     // Indexes, and a count taken first: a callback may enable more components.
     const size_t count = list.size();
     size_t kept = 0;
@@ -58,7 +59,7 @@ void Scheduler::Run(Callback callback, std::vector<Entry>& list) {
         Component* component = list[i].Live();
         if (!component || component->GetType().m_excusedCallbacks & Bit(callback)) continue;
         list[kept++] = list[i];
-        Guarded(*component, [&] { (component->*kMethods[static_cast<int>(callback)])(); });
+        Guarded(*component, [&] { (component->*method)(); });
     }
     list.erase(list.begin() + static_cast<ptrdiff_t>(kept), list.begin() + static_cast<ptrdiff_t>(count));
 }
