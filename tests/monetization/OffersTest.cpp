@@ -137,6 +137,23 @@ TEST_F(OffersTest, TheThirdLaunchWithoutAPowerOffersOneThatAVictoryOffersToKeep)
     EXPECT_FALSE(PowerRewardCallback::isShowing);
 }
 
+TEST_F(OffersTest, LevelsEndedOfflineEarnOneSkinThatIsNotOwned) {
+    Tune("EnableNetworkReminder", true);
+    Tune("NetworkReminderAskFrequency", 2);
+    Launch();
+    Spawn(R"({"template": "templates/ui/Canvas", "children": [{"template": "framework/Shop"}]})");
+    const Json before = ToJson(MainSaveData().Inventory).At("m_items");
+    for (const bool online : {false, true, false, false}) {
+        EXPECT_TRUE(The<UiView>("OfflineGift").IsHidden());
+        Device::Facts().isOnline = online;
+        ReturnToLobby();
+        SetState(GAMEOVER);
+    }
+    RunSeconds(0.5f);
+    Tap("OfflineGift/Claim");
+    EXPECT_EQ(ToJson(MainSaveData().Inventory).At("m_items").AsObject().size(), before.AsObject().size() + 1);
+}
+
 TEST_F(OffersTest, TheLaserScenarioHasALobbyButtonThatLaunchesWithIt) {
     Tune("LaserScenario", 1);
     Tune("PowerScenario", 0);
