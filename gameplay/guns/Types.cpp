@@ -10,6 +10,7 @@
 #include "gameplay/hud/HealthBarUI.h"
 #include "gameplay/hud/IndicatorArrow.h"
 #include "gameplay/hud/PlusOneFX.h"
+#include "gameplay/hud/TestBuild.h"
 #include "gameplay/hud/UIEscapedSurvivor.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -20,7 +21,8 @@ void AddGunTypes(TypeRegistry& types) {
     types.Add<InputController, Gun, CheatPage<GunCheatManager>>();
     types.Add<RaycastLogic, BalloonLogic, LaserLogic, FireLogic, Skarv_Laser, Skarv_Laser2>();
     types.Add<CrossHairManager, SniperCrosshair, ReticleSkin, PlusOneFXManager, PlusOneFX, HeadShotFX>();
-    types.Add<HealthBarUI, UIEscapedSurvivor, IndicatorArrow, IndicatorArrowHider>();
+    types.Add<HealthBarUI, UIEscapedSurvivor, IndicatorArrow, IndicatorArrowHider, DestroyOnRelease,
+              DebugHelper>();
     types.Add<FireFX, Balloon, DolarFX, WinParticles, LoadAniTexture, MaterialABTest, SkinnedMeshUpdater>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/screens/TitleScreen.h"
 #include "framework/time/ComponentExt.h"
+#include "meta/shops/ShopPageHandler.h"
 #include "meta/wheel/BulletWheelUI.h"
 #include "monetization/ads/OmniAdsManager.h"
 #include "monetization/exchange/ExchangeManager.h"
@@ -15,7 +16,8 @@
 namespace kavrel {
 
 bool IsTitleCovered() {
-    return BulletWheelUI::isShowing || NoAdsView::isShowing || ExchangeEnergyView::isShowing;
+    return ShopPageHandler::IsShowing || BulletWheelUI::isShowing || NoAdsView::isShowing ||
+           ExchangeEnergyView::isShowing;
 }
 
 void ExchangeOffer::Describe(Type<ExchangeOffer>& type) {
