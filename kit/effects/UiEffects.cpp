@@ -6,36 +6,28 @@
 
 namespace kavrel::Lanthorn {
 
-void JuicyButton::Describe(Type<JuicyButton>& type) {
+void LivelyButton::Describe(Type<LivelyButton>& type) {
     type.Base<Button>()
-        .Field("haptic", &JuicyButton::haptic)
-        .Field("pulsor", &JuicyButton::pulsor)
-        .Field("pulsePeriod", &JuicyButton::pulsePeriod)
-        .Field("pulseAmplitude", &JuicyButton::pulseAmplitude)
-        .Field("_shining", &JuicyButton::_shining)
-        .Method("SetPulsing", &JuicyButton::SetPulsing)
-        .Method("SetShining", &JuicyButton::SetShining);
+        .Field("pulsor", &LivelyButton::pulsor)
+        .Field("pulsePeriod", &LivelyButton::pulsePeriod)
+        .Field("pulseAmplitude", &LivelyButton::pulseAmplitude)
+        .Field("_shining", &LivelyButton::_shining)
+        .Method("SetPulsing", &LivelyButton::SetPulsing)
+        .Method("SetShining", &LivelyButton::SetShining);
 }
 
-void JuicyButton::SetPulsing(bool pulsing) {
+void LivelyButton::SetPulsing(bool pulsing) {
     if (pulsing == isPulsing()) return;
     pulsor = pulsing ? 0 : -1;
     lastScale = Owner().LocalScale();
 }
 
-void JuicyButton::SetShining(bool shining) {
+void LivelyButton::SetShining(bool shining) {
     if (std::exchange(_shining, shining) == shining) return;
     if (const Ref<Material> material = TargetGraphic()->material) material->SetFloat("_ShineUI", shining);
 }
 
-void JuicyButton::Wake() {
-    onClick.Add(this, [this] {
-        haptic.Play();
-        OnClick();
-    });
-}
-
-void JuicyButton::Update() {
+void LivelyButton::Update() {
     if (!isPulsing()) return;
     // A scale that someone else has set becomes the one to pulse around.
     const Vector3 scale = Owner().LocalScale();
@@ -43,6 +35,17 @@ void JuicyButton::Update() {
     pulsor += Time::Delta() * 2 * kPi / pulsePeriod;
     lastScale = base * PulseFactor();
     Owner().SetLocalScale(lastScale);
+}
+
+void JuicyButton::Describe(Type<JuicyButton>& type) {
+    type.Base<LivelyButton>().Field("haptic", &JuicyButton::haptic);
+}
+
+void JuicyButton::Wake() {
+    onClick.Add(this, [this] {
+        haptic.Play();
+        OnClick();
+    });
 }
 
 void SmoothOutline::Describe(Type<SmoothOutline>& type) {

@@ -6,10 +6,10 @@
 
 namespace kavrel::Lanthorn {
 
-/// A button that is felt when clicked, and can pulse and shine.
-class JuicyButton : public Button {
+/// A button that can pulse and shine.
+class LivelyButton : public Button {
 public:
-    static void Describe(Type<JuicyButton>& type);
+    static void Describe(Type<LivelyButton>& type);
 
     bool isPulsing() const { return pulsor >= 0; }
     /// Stopping leaves the scale where the pulse was.
@@ -18,6 +18,23 @@ public:
     /// Writes to the shared material, so every graphic that has it follows.
     void SetShining(bool shining);
 
+private:
+    void Update() override;
+    float PulseFactor() const { return 1 + pulseAmplitude * std::sin(pulsor); }
+
+    /// The pulse's phase in radians, or negative when there is none.
+    float pulsor = -1;
+    float pulsePeriod = 2;
+    float pulseAmplitude = 0.05f;
+    bool _shining = false;
+    Vector3 lastScale{};
+};
+
+/// A button that is felt when clicked.
+class JuicyButton : public LivelyButton {
+public:
+    static void Describe(Type<JuicyButton>& type);
+
     /// After the haptic of each click.
     virtual void OnClick() {}
 
@@ -25,16 +42,7 @@ protected:
     void Wake() override;
 
 private:
-    void Update() override;
-    float PulseFactor() const { return 1 + pulseAmplitude * std::sin(pulsor); }
-
     Haptic haptic{0.25f, 0.8f};
-    /// The pulse's phase in radians, or negative when there is none.
-    float pulsor = -1;
-    float pulsePeriod = 2;
-    float pulseAmplitude = 0.05f;
-    bool _shining = false;
-    Vector3 lastScale{};
 };
 
 /// An outline of many shifted copies, spread round an ellipse.

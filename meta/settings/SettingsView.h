@@ -1,0 +1,46 @@
+#pragma once
+
+#include "monetization/ads/PanelBase.h"
+
+namespace kavrel {
+
+class Button;
+class Image;
+
+/// The popup with the sound and vibration switches and the legal pages.
+class SettingsView final : public PanelBase {
+public:
+    static void Describe(Type<SettingsView>& type);
+
+    static inline bool IsShowing = false;
+
+    void Show() override;
+    void Hide() override;
+
+private:
+    void Start() override;
+    void RefreshSwitches();
+
+    Ref<Button> closeButton;
+    Ref<Button> privacyButton;
+    Ref<Button> userButton;
+    Ref<Button> musicButton;
+    Ref<Button> vibrateButton;
+    Ref<Image> musicButton_offImage;
+    Ref<Image> vibrateButton_offImage;
+};
+
+/// The lobby's button that opens it.
+class SettingButton final : public Component {
+public:
+    static void Describe(Type<SettingButton>& type);
+    void OnClick();
+
+private:
+    void Start() override;
+
+    Ref<CanvasGroup> m_canvasGroup;
+    Ref<SettingsView> settingsView;
+};
+
+}  // namespace kavrel
