@@ -24,7 +24,7 @@ void AddMonetizationTypes(TypeRegistry& types) {
     types.Add<InterstitialAd, RewardedVideoAd, RewardedAdButton, ButtonAdsAvailable, RewardButtonGetText>();
     types.Add<BannerAd, BannerItem>();
     types.Add<LaserRewardCallback, PowerRewardCallback, PowerRewardReminder, SkipLevelCallback,
-              NetworkReminder>();
+              MultiplyCoinCallback, NetworkReminder>();
     types.Add<ExchangeManager, NoAdsView, ExchangeEnergyView, ConfirmView, EnergyText>();
     types.Add<ExitDetector, ExitView, MoreGameBtn, OppoChannelSetting, VivoEmailAddressText>();
     types.Add<Channel4399Setting, CommonChannelSetting, GDPRButton>();

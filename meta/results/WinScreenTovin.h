@@ -19,6 +19,7 @@ class WinScreenTovin final : public Component {
 public:
     static void Describe(Type<WinScreenTovin>& type);
 
+    bool IsOfferingMoney() const { return m_stage == Stage::OfferingMoney; }
     /// Pays the level's money, which the multiply button has multiplied already, and goes on.
     void OnClick(bool isMultiple);
     /// Claims the earned skin.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monetization/ads/PanelBase.h"
+#include "monetization/ads/AdPlacement.h"
 
 namespace kavrel {
 

@@ -5,6 +5,7 @@
 #include "framework/levels/LevelManager.h"
 #include "framework/text/I18n.h"
 #include "framework/time/ComponentExt.h"
+#include "platform/scene/Time.h"
 #include "platform/scene/Type.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiView.h"

@@ -7,6 +7,7 @@
 #include "framework/time/ComponentExt.h"
 #include "gameplay/guns/InputController.h"
 #include "meta/debug/DebugOptions.h"
+#include "meta/results/MultiplierUI.h"
 #include "monetization/ads/MonetizationSettings.h"
 #include "monetization/exchange/ExchangeManager.h"
 #include "monetization/exchange/ExchangeViews.h"
@@ -84,6 +85,7 @@ void OmniAdsManager::Subscribe() {
     WinScreen::OnHideEvent.Add(this, &hideOriginAds);
     WinScreen::OnNextLevel.Add(this, &OmniAdsManager::OnNextLevel);
     WinScreen::OnShowEvent.Add(this, &OmniAdsManager::OnGameWin);
+    MultiplierUI::OnPawnEscapedAllEvent.Add(this, [this](float multiplier) { m_multiplier = multiplier; });
     PowerRewardCallback::OnHideEvent.Add(this, &OmniAdsManager::showOriginAds);
     RandomUnlockButton::OnItemPickEvent.Add(this, &OmniAdsManager::OnUnlockSkinEvent);
     ExchangeManager::OnGetNoAds.Add(this, &OmniAdsManager::OnGetNoAds);

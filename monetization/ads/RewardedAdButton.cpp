@@ -1,6 +1,7 @@
 #include "monetization/ads/RewardedAdButton.h"
 
 #include "framework/time/ComponentExt.h"
+#include "meta/widgets/PulseButton.h"
 #include "monetization/ads/AdUnits.h"
 #include "monetization/ads/OmniAdsManager.h"
 #include "monetization/analytics/CustomAnalytics.h"
@@ -53,7 +54,9 @@ void RewardedAdButton::SetPresent(bool present) {
     SetPulsing(present && m_pulseEnabled);
 }
 
-void RewardedAdButton::SetPulsing(bool) {}
+void RewardedAdButton::SetPulsing(bool pulsing) {
+    if (const Ref<PulseButton> button = Owner().GetComponent<PulseButton>()) button->SetPulsing(pulsing);
+}
 
 void RewardedAdButton::TryToShow() {
     m_tryToShow = true;

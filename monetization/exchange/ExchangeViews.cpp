@@ -2,6 +2,7 @@
 
 #include "framework/screens/TitleScreen.h"
 #include "framework/time/ComponentExt.h"
+#include "meta/settings/SettingsView.h"
 #include "meta/shops/ShopPageHandler.h"
 #include "meta/wheel/BulletWheelUI.h"
 #include "monetization/ads/OmniAdsManager.h"
@@ -16,8 +17,8 @@
 namespace kavrel {
 
 bool IsTitleCovered() {
-    return ShopPageHandler::IsShowing || BulletWheelUI::isShowing || NoAdsView::isShowing ||
-           ExchangeEnergyView::isShowing;
+    return SettingsView::IsShowing || ShopPageHandler::IsShowing || BulletWheelUI::isShowing ||
+           NoAdsView::isShowing || ExchangeEnergyView::isShowing;
 }
 
 void ExchangeOffer::Describe(Type<ExchangeOffer>& type) {

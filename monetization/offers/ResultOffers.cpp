@@ -7,6 +7,9 @@
 #include "framework/shop/ShopUIManager.h"
 #include "framework/text/I18n.h"
 #include "gameplay/guns/InputController.h"
+#include "meta/results/GaugeUI.h"
+#include "meta/results/WinScreenTovin.h"
+#include "meta/settings/GameSettings.h"
 #include "monetization/ads/OmniAdsManager.h"
 #include "monetization/ads/RewardedAdButton.h"
 #include "platform/phone/Haptics.h"
@@ -86,6 +89,32 @@ void SkipLevelCallback::OnSkipLevelClicked() {
     }
     Owner().GetComponentInParent<GameOverScreen>()->EndGameOver();
     OmniAdsManager::instance->OnInGame(false, true, false);
+}
+
+void MultiplyCoinCallback::Describe(Type<MultiplyCoinCallback>& type) {
+    type.Field("m_uiView", &MultiplyCoinCallback::m_uiView)
+        .Field("m_isGaugeButton", &MultiplyCoinCallback::m_isGaugeButton)
+        .Field("m_gaugeUI", &MultiplyCoinCallback::m_gaugeUI)
+        .Method("OnMultiplyCoinClicked", &MultiplyCoinCallback::OnMultiplyCoinClicked);
+}
+
+void MultiplyCoinCallback::Start() { m_uiView->onShowStarted.Add(this, &MultiplyCoinCallback::OnShow); }
+
+void MultiplyCoinCallback::OnShow() {
+    Owner().SetActive(m_isGaugeButton == Dosage::UseGaugeForVictoryRV.GetValue());
+}
+
+void MultiplyCoinCallback::OnMultiplyCoinClicked() {
+    const Ref<WinScreenTovin> screen = Owner().GetComponentInParent<WinScreenTovin>();
+    if (!screen->IsOfferingMoney()) return;
+    auto multiplier = static_cast<float>(Dosage::EndGameMultiplier.GetValue());
+    if (m_isGaugeButton) {
+        multiplier = m_gaugeUI->GetCurrentSlot().Multiplier;
+        m_gaugeUI->Paused = true;
+    }
+    SingletonHelper::Get<LevelManager>()->MultiplyLevelCurrency(
+        SingletonHelper::Get<GameSettings>()->ZombieCurrency, multiplier);
+    screen->OnClick(true);
 }
 
 void NetworkReminder::Describe(Type<NetworkReminder>& type) {

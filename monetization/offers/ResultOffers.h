@@ -9,6 +9,7 @@ class UiView;
 
 namespace kavrel {
 
+class GaugeUI;
 class RewardedAdButton;
 
 /// After a defeat: skips the level, or retries a boss or bonus level, or retries with the special bullet.
@@ -29,6 +30,23 @@ private:
     Ref<Text> m_energy_text;
     Ref<Text> m_cancel_text;
     bool m_isOffered = false;
+};
+
+/// After a victory: multiplies the level's money, by a fixed number or by the one under the gauge's pointer.
+class MultiplyCoinCallback final : public Component {
+public:
+    static void Describe(Type<MultiplyCoinCallback>& type);
+
+    /// Acts only while the victory's money is still unpaid.
+    void OnMultiplyCoinClicked();
+
+private:
+    void Start() override;
+    void OnShow();
+
+    Ref<UiView> m_uiView;
+    bool m_isGaugeButton = false;
+    Ref<GaugeUI> m_gaugeUI;
 };
 
 /// Gives a free skin to a player who has ended several levels in a row offline.

@@ -1,5 +1,6 @@
 #include "tools/driver/Driver.h"
 
+#include "meta/startup/CheckDevice.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/java/InProcessJava.h"
@@ -65,6 +66,7 @@ void Driver::Launch() {
     if (InProcessJava* java = Java::StandIns()) java->StartRecording();
     if (!m_options.remoteFile.empty()) ProvideRemoteVariables(m_options.remoteFile);
     if (m_options.level) SetSavedLevel(*m_options.level);
+    if (!m_options.quality.empty()) CheckDevice::StoreVerdict(m_options.quality == "low");
     m_world->Launch(m_options.scene);
 }
 
