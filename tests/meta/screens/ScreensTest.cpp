@@ -1,0 +1,204 @@
+#include "framework/core/NGameplayCore.h"
+#include "framework/levels/LevelManager.h"
+#include "gameplay/crowd/CrowdManager.h"
+#include "meta/audio/AudioMrg.h"
+#include "meta/results/GaugeUI.h"
+#include "meta/results/WinScreenTovin.h"
+#include "meta/settings/QSkinItem.h"
+#include "meta/upgrades/UpgradeButtons.h"
+#include "meta/upgrades/UpgradeManager.h"
+#include "monetization/exchange/ExchangeManager.h"
+#include "monetization/offers/ResultOffers.h"
+#include "platform/phone/Haptics.h"
+#include "platform/ui/Text.h"
+#include "tests/monetization/SdkTest.h"
+
+namespace kavrel {
+namespace {
+
+using enum NEGameState;
+
+/// The screens between levels, in the real main scene.
+class ScreensTest : public SdkTest {
+protected:
+    // Keeps the offers out of the way.
+    ScreensTest() {
+        ExchangeManager::SetHadNoAds(true);
+        Tune("PowerScenario", 0);
+        Tune("EnablePowerGunReminder", false);
+    }
+
+    static Ref<GCurrency> Coin() { return Assets::Load<GCurrency>("items/Coin"); }
+    static float Wallet() { return PlayerInventory().GetMoney(Coin()); }
+    static Ref<SkinItem> FirstSkin() { return Assets::Load<SkinItem>("items/pawns/Pawn_0_0"); }
+
+    /// Plays for a moment, and waits for the screen of that ending.
+    void End(NEGameState ending, float levelMoney) {
+        Tap(kFreeSpace);
+        RunSeconds(0.5f);
+        ASSERT_EQ(GameState(), INGAME);
+        SetState(ending);
+        The<LevelManager>().AddZombieMoney(levelMoney - The<LevelManager>().GetZombieMoney());
+        RunSeconds(3.5f);
+    }
+    void WaitForSkinChoice() { RunSeconds(5); }
+    void WaitForLobby() {
+        RunSeconds(4);
+        ASSERT_EQ(GameState(), LOBBY);
+    }
+};
+
+TEST_F(ScreensTest, AVictoryPaysItsExactMoneyOnce) {
+    Launch();
+    End(VICTORY, 100.7f);
+    Tap("Continue");
+    The<WinScreenTovin>().OnClick(false);
+    The<MultiplyCoinCallback>("Multiply").OnMultiplyCoinClicked();
+    WaitForSkinChoice();
+    EXPECT_EQ(Wallet(), 100.7f);
+    EXPECT_EQ(The<Text>("Percent").GetText(), "25%");
+    Tap("Continue");
+    WaitForLobby();
+    EXPECT_EQ(The<LevelManager>().RealLevelIndex(), 3);
+}
+
+TEST_F(ScreensTest, AVideoMultipliesTheMoneyOnce) {
+    Launch();
+    End(VICTORY, 40);
+    EXPECT_FALSE(CanTap("MultiplyByGauge"));
+    WatchVideo("Multiply");
+    The<MultiplyCoinCallback>("Multiply").OnMultiplyCoinClicked();
+    WaitForSkinChoice();
+    EXPECT_EQ(Wallet(), 120);
+}
+
+TEST_F(ScreensTest, TheGaugePaysTheSlotThatItStopsOn) {
+    Tune("UseGaugeForVictoryRV", true);
+    Launch();
+    End(VICTORY, 40);
+    EXPECT_FALSE(CanTap("Multiply"));
+    WatchVideo("MultiplyByGauge");
+    const float multiplier = The<GaugeUI>().GetCurrentSlot().Multiplier;
+    WaitForSkinChoice();
+    EXPECT_EQ(The<GaugeUI>().GetCurrentSlot().Multiplier, multiplier);
+    EXPECT_EQ(Wallet(), 40 * multiplier);
+}
+
+TEST_F(ScreensTest, TheFourthWinOffersASkinThatIsThenWorn) {
+    Launch();
+    MainSaveData().GameWonSinceLastSkin = 3;
+    End(VICTORY, 0);
+    Tap("Continue");
+    WaitForSkinChoice();
+    WatchVideo("ClaimSkin");
+    WaitForLobby();
+    EXPECT_EQ(MainSaveData().EquippedSkin.GetCurrentSkin(SkinCategory::PAWN_SKIN), FirstSkin());
+    EXPECT_EQ(MainSaveData().GameWonSinceLastSkin, 0);
+    EXPECT_EQ(MainSaveData().NextSkinToUnlock, 1);
+}
+
+TEST_F(ScreensTest, ADeclinedSkinWaitsInTheShopAndTheNextIsNotGranted) {
+    Launch();
+    MainSaveData().GameWonSinceLastSkin = 3;
+    End(VICTORY, 0);
+    Tap("Continue");
+    WaitForSkinChoice();
+    Tap("NoThanks");
+    The<WinScreenTovin>().OnReward();
+    WaitForLobby();
+    EXPECT_TRUE(PlayerInventory().HasItem(FirstSkin()));
+    EXPECT_FALSE(PlayerInventory().HasItem(Assets::Load<SkinItem>("items/pawns/Pawn_0_1")));
+    EXPECT_NE(MainSaveData().EquippedSkin.GetCurrentSkin(SkinCategory::PAWN_SKIN), FirstSkin());
+}
+
+TEST_F(ScreensTest, ADefeatPaysNothingAndIsRetriedOrSkippedOnce) {
+    Launch();
+    End(GAMEOVER, 40);
+    Tap(kFreeSpace);
+    WaitForLobby();
+    EXPECT_EQ(The<LevelManager>().RealLevelIndex(), 2);
+
+    End(GAMEOVER, 40);
+    WatchVideo("Skip");
+    The<SkipLevelCallback>().OnSkipLevelClicked();
+    WaitForLobby();
+    EXPECT_EQ(The<LevelManager>().RealLevelIndex(), 3);
+    EXPECT_EQ(Wallet(), 0);
+}
+
+TEST_F(ScreensTest, VideosThatNeverPayGrantNothingAndTrapNobody) {
+    Sdk().rewardGranted = false;
+    Launch();
+    WatchVideo("SurvivorUpgrade");
+    MainSaveData().GameWonSinceLastSkin = 3;
+    End(VICTORY, 40);
+    WatchVideo("Multiply");
+    Tap("Continue");
+    WaitForSkinChoice();
+    WatchVideo("ClaimSkin");
+    Tap("NoThanks");
+    WaitForLobby();
+    End(GAMEOVER, 0);
+    WatchVideo("Skip");
+    Tap("Retry");
+    WaitForLobby();
+
+    EXPECT_EQ(Wallet(), 40);
+    EXPECT_EQ(MainSaveData().CitizenNumberUpgradeLevel, 0);
+    EXPECT_EQ(The<LevelManager>().RealLevelIndex(), 3);
+    EXPECT_NE(MainSaveData().EquippedSkin.GetCurrentSkin(SkinCategory::PAWN_SKIN), FirstSkin());
+}
+
+TEST_F(ScreensTest, EachUpgradeIsBoughtWithCoinsOrAVideoUpToItsMaximum) {
+    Tune("DisplayWeaponUpgrade", true);
+    Launch();
+    SaveDataMainV1& save = MainSaveData();
+    for (const auto& [button, level, price, maximum] :
+         {std::tuple{"SurvivorUpgrade", &save.CitizenNumberUpgradeLevel, 2000.0f, 12},
+          {"IncomeUpgrade", &save.PassiveIncomeUpgradeLevel, 1500.0f, 20},
+          {"WeaponUpgrade", &save.WeaponUpgradeLevel, 1500.0f, 10}}) {
+        SCOPED_TRACE(button);
+        PlayerInventory().SetMoney(Coin(), price);
+        Tap(button);
+        EXPECT_EQ(*level, 1);
+        EXPECT_EQ(Wallet(), 0);
+        WatchVideo(button);
+        EXPECT_EQ(*level, 2);
+
+        *level = maximum;
+        PlayerInventory().SetMoney(Coin(), 50000);
+        Tap(button);
+        EXPECT_EQ(*level, maximum);
+        EXPECT_EQ(Wallet(), 50000);
+    }
+    save.CitizenNumberUpgradeLevel = 11;
+    EXPECT_EQ(The<UpgradeManager>().GetCitizenUpgradePrice(), 14856);
+}
+
+TEST_F(ScreensTest, OfflineIncomeStartsAfterAnHourAndStopsAfterTwoDays) {
+    Launch();
+    const DateTime left = MainSaveData().LastSessionDate = Calendar::Now();
+    for (const auto& [minutes, level, amount] :
+         {std::tuple{-90, 0, 0.0f}, {60, 0, 0.0f}, {61, 0, 21.35f}, {9000, 0, 1008.0f}, {2880, 5, 2880.0f}}) {
+        MainSaveData().PassiveIncomeUpgradeLevel = level;
+        EXPECT_NEAR(UpgradeManager::GetOfflineEarningAmount(left + TimeSpan::FromMinutes(minutes)), amount,
+                    0.01f)
+            << minutes;
+    }
+}
+
+TEST_F(ScreensTest, TheSettingsSwitchSoundAndVibrationWithoutLaunchingTheLevel) {
+    Launch();
+    Tap("SettingsBar");
+    Tap("Sound");
+    Tap("Vibration");
+    Tap(Vector2(20, 500));
+    Tap("Close");
+    EXPECT_FALSE(AudioMrg::isSoundActive);
+    EXPECT_FALSE(Haptics::IsEnabled());
+    EXPECT_EQ(GameState(), LOBBY);
+    EXPECT_TRUE(CanTap("SurvivorUpgrade"));
+}
+
+}  // namespace
+}  // namespace kavrel
