@@ -40,6 +40,7 @@ void Parachute::Wake() {
 void Parachute::Start() { TargetSpawnZone->OpenTrapDoor(); }
 
 void Parachute::OnHouseReached() {
+    if (!TargetSpawnZone) return Vanish();
     Owner().SetActive(false);
     TargetSpawnZone->GrowHouse(LastParachute == this);
     // The zone does the waiting, since an inactive object runs no routine.
