@@ -212,8 +212,13 @@ TEST_F(ElementsTest, AParachutistLandsInTheLobbyButVanishesAtALaunch) {
     RunSeconds(3.7f);
     EXPECT_FALSE(first);
     EXPECT_EQ(Parachute::LastParachute, second);
-    Play();
+    second->TargetSpawnZone = {};  // As when the level is replaced in mid-flight.
+    RunSeconds(1.5f);
     EXPECT_FALSE(second);
+    const Ref<Parachute> third = drop();
+    RunSeconds(1);
+    Play();
+    EXPECT_FALSE(third);
 }
 
 }  // namespace

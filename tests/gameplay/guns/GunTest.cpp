@@ -10,6 +10,7 @@
 #include "gameplay/guns/InputController.h"
 #include "gameplay/hud/CrossHair.h"
 #include "gameplay/hud/HealthBarUI.h"
+#include "gameplay/hud/IndicatorArrow.h"
 #include "gameplay/hud/PlusOneFX.h"
 #include "gameplay/hud/UIEscapedSurvivor.h"
 #include "gameplay/pawns/HalfCorpse.h"
@@ -252,6 +253,33 @@ TEST_F(GunTest, ThePraiseFollowsTheShareThatEscaped) {
                                        {8, "praise_perfect"}}) {
         EXPECT_EQ(row.CongratulationKey(escaped, 8), key);
     }
+}
+
+TEST_F(GunTest, TheTutorialArrowFollowsTheLeadingZombieUntilItsTargetIsShot) {
+    Launch(BulletType::RAYCAST);
+    const Ref<SceneObject> holder = Scenes::Add(Json::Parse(R"({
+        "template": "templates/effects/IndicatorArrow", "with": {"followZombies": true}, "position": [300, 0, 0],
+        "components": {"IndicatorArrowHider": {"m_indicatorArrow": "Arrow"}}})"));
+    const Ref<IndicatorArrow> arrow = holder->GetComponentInChildren<IndicatorArrow>();
+    AddZombie({-3, 0, -2});
+    const Ref<Pawn> leader = AddZombie({2, 0, 15});
+    EXPECT_FALSE(arrow->Owner().IsActive());
+
+    arrow->Show();
+    driver->Wait(2);
+    EXPECT_LT(glm::distance(holder->Position(), leader->HeadPosition() + kUp * 2.0f), 0.3f);
+
+    holder->GetComponent<IndicatorArrowHider>()->Use(kZero);
+    driver->Wait(0.4f);
+    arrow->Show();
+    EXPECT_FALSE(arrow->Owner().IsActive());
+}
+
+TEST_F(GunTest, AnObjectForTestBuildsIsRemovedFromARelease) {
+    Launch(BulletType::RAYCAST);
+    const Ref<SceneObject> object = Scenes::Add(Json::Parse(R"({"components": {"DestroyOnRelease": {}}})"));
+    driver->Wait(0.1f);
+    EXPECT_FALSE(object);
 }
 
 }  // namespace
