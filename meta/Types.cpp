@@ -28,6 +28,9 @@
 #include "meta/wheel/BulletWheelUI.h"
 #include "meta/widgets/PulseButton.h"
 #include "meta/widgets/Widgets.h"
+#include "meta/tutorial/GuideManager.h"
+#include "meta/tutorial/GuidFightScreen.h"
+#include "meta/notifications/NotificationManager.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace kavrel {
@@ -36,6 +39,7 @@ void AddMetaTypes(TypeRegistry& types) {
     types.Add<GameSettings, QSkinItem, HelicoSkins, TovinTheme>();
     types.Add<AudioMrg, ButtonSoundBehaviour>();
     types.Add<FTUEHelp>();
+    types.Add<GuideManager, GuidFightScreen, CircleGuidance, NotificationManager, NotificationScreen>();
     types.Add<BulletWheelUI, WheelButton, LaserButton, AlternativeLevelUI>();
     types.Add<SkinUnlockerSettings, SkinUnlocker, QSkinPreview>();
     types.Add<SplashScreen, LoadingScene_, CheckDevice>();

@@ -51,6 +51,7 @@ Driver::Driver(DriverOptions options)
     AddCoreCommands(m_commands);
     AddFrameworkCommands(m_commands);
     AddGameplayCommands(m_commands);
+    AddMonkeyCommand(m_commands);
     AddScreenCommands(m_commands);
     AddTuningCommands(m_commands);
     AddUiCommands(m_commands);

@@ -98,6 +98,7 @@ void AddFrameworkStatus(Json& status);
 void AddGameplayStatus(Json& status);
 /// Changes the save file before the launch, so that everything wakes to that level.
 void SetSavedLevel(int number);
+void AddMonkeyCommand(Driver::Commands& commands);
 void AddScreenCommands(Driver::Commands& commands);
 void AddTuningCommands(Driver::Commands& commands);
 void AddUiCommands(Driver::Commands& commands);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+
+namespace kavrel {
+
+class GuidFightScreen;
+class Pawn;
+
+/// Decides when each of the tutorial's five hints is shown, and what it points at.
+class GuideManager final : public Component {
+public:
+    static void Describe(Type<GuideManager>& type);
+
+    static inline Ref<GuideManager> instance;
+
+    void HideGuide();
+
+private:
+    void Wake() override;
+    void Start() override { HideGuide(); }
+
+    void OnSpawnEnemyEvent(Ref<Pawn> pawn);
+    void OnSpawnTeamEvent();
+    void OnTitleScreenShowEvent();
+    /// Once, the player having done unasked what the hint of that level would teach.
+    void OnLessonLearnt(int levelIndex);
+    /// False when the level has no marker.
+    bool PointAtMarker(std::string_view info, float delay);
+    template <class UpgradeButton>
+    void OfferFreeUpgrade(std::string_view shownKey, std::string_view info);
+
+    Ref<GuidFightScreen> guidFightScreen;
+    /// The level has had its one chance of a hint.
+    bool isShowedGuide = false;
+    bool m_awaitsLesson = false;
+};
+
+}  // namespace kavrel
