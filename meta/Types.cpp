@@ -4,6 +4,7 @@
 #include "meta/debug/CheatPages.h"
 #include "meta/debug/DebugOptions.h"
 #include "meta/debug/UAWndow.h"
+#include "meta/notifications/NotificationManager.h"
 #include "meta/results/GameOverScreenTovin.h"
 #include "meta/results/GaugeUI.h"
 #include "meta/results/MultiplierUI.h"
@@ -21,6 +22,8 @@
 #include "meta/startup/CheckDevice.h"
 #include "meta/startup/StartupScenes.h"
 #include "meta/tutorial/FTUEHelp.h"
+#include "meta/tutorial/GuidFightScreen.h"
+#include "meta/tutorial/GuideManager.h"
 #include "meta/tutorial/Hints.h"
 #include "meta/upgrades/UpgradeButtons.h"
 #include "meta/upgrades/UpgradeManager.h"
@@ -28,9 +31,6 @@
 #include "meta/wheel/BulletWheelUI.h"
 #include "meta/widgets/PulseButton.h"
 #include "meta/widgets/Widgets.h"
-#include "meta/tutorial/GuideManager.h"
-#include "meta/tutorial/GuidFightScreen.h"
-#include "meta/notifications/NotificationManager.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace kavrel {

@@ -39,11 +39,16 @@ bool IsOn() { return Dosage::EnableNotifications && MainSaveData().HasNotificati
 
 bool Holds(NotificationRequirement requirement, DateTime when) {
     switch (requirement) {
-        case DAILY_SPIN: return Dosage::DailyWheelSpin && BulletWheelUI::GetTimeUntilNextFreeSpin(when) < TimeSpan::FromMinutes(3);
+        case DAILY_SPIN:
+            return Dosage::DailyWheelSpin &&
+                   BulletWheelUI::GetTimeUntilNextFreeSpin(when) < TimeSpan::FromMinutes(3);
         case INCOME: return UpgradeManager::GetOfflineEarningAmount(when) > kIncomeWorthTelling;
         case CAN_BUY_LEGENDARY:
-            return MainSaveData().Inventory.GetMoney(SingletonHelper::Get<GameSettings>()->ZombieCurrency) >= Dosage::LegendarySkinPrice.GetValue();
-        case THREE_LEVEL_LEFT_UNTIL_SKIN: return Dosage::EnableSkins && SingletonHelper::Get<SkinUnlocker>()->GetRemainingGamesNeeded() == 3;
+            return MainSaveData().Inventory.GetMoney(SingletonHelper::Get<GameSettings>()->ZombieCurrency) >=
+                   Dosage::LegendarySkinPrice.GetValue();
+        case THREE_LEVEL_LEFT_UNTIL_SKIN:
+            return Dosage::EnableSkins &&
+                   SingletonHelper::Get<SkinUnlocker>()->GetRemainingGamesNeeded() == 3;
         default: return true;
     }
 }
@@ -52,15 +57,19 @@ bool Holds(NotificationRequirement requirement, DateTime when) {
 
 DateTime NotificationManager::GetNextNotificationDate(int day) {
     const DateTime now = Calendar::Now();
-    const TimeSpan sendTime = TimeSpan::FromMinutes(Dosage::NotificationSendHour * 60.0 + Dosage::NotificationSendMinute);
+    const TimeSpan sendTime =
+        TimeSpan::FromMinutes(Dosage::NotificationSendHour * 60.0 + Dosage::NotificationSendMinute);
     return now.Date() + sendTime + TimeSpan::FromDays(now.TimeOfDay() < sendTime ? day - 1 : day);
 }
 
-std::optional<NotificationInfo> NotificationManager::GetDayNotification(const std::vector<NotificationInfo>& scheduledNotifications, int day) {
+std::optional<NotificationInfo> NotificationManager::GetDayNotification(
+    const std::vector<NotificationInfo>& scheduledNotifications, int day) {
     WeightedPool<NotificationInfo> pool;
     for (int i = 0; i < std::ssize(NOTIFICATIONS); ++i) {
         const NotificationInfo& info = NOTIFICATIONS[i];
-        if (std::ranges::count(scheduledNotifications, info) || !Holds(info.Requirement, GetNextNotificationDate(day))) continue;
+        if (std::ranges::count(scheduledNotifications, info) ||
+            !Holds(info.Requirement, GetNextNotificationDate(day)))
+            continue;
         pool.Add(info, Dosage::NotificationWeights.GetValue(i));
     }
     return pool.PickRandom();
@@ -79,7 +88,8 @@ void NotificationManager::Plan() {
     if (!IsOn()) return;
     NotificationCenter::CancelALl();
     std::vector<NotificationInfo> plan;
-    while (const auto next = GetDayNotification(plan, static_cast<int>(plan.size()) + 1)) plan.push_back(*next);
+    while (const auto next = GetDayNotification(plan, static_cast<int>(plan.size()) + 1))
+        plan.push_back(*next);
     for (int i = 0; i < kDaysPlanned && !plan.empty(); ++i) {
         NotificationCenter::Schedule("Kavrel", I18n::GetString(plan[i % plan.size()].Key), "notif_small",
                                      GetNextNotificationDate(i + 1) - Calendar::Now(), false);
@@ -87,23 +97,26 @@ void NotificationManager::Plan() {
 }
 
 void NotificationScreen::Describe(Type<NotificationScreen>& type) {
-    type.Method("Accept", &NotificationScreen::Accept)
-        .Method("Deny", &NotificationScreen::Deny);
+    type.Method("Accept", &NotificationScreen::Accept).Method("Deny", &NotificationScreen::Deny);
 }
 
 void NotificationScreen::Wake() {
     SingletonHelper::InitSingleton<NotificationScreen>(this);
-    SingletonHelper::Get<NGameManager>()->RegisterOnEnterState(NEGameState::LOBBY, {this, &NotificationScreen::OnLobby});
+    SingletonHelper::Get<NGameManager>()->RegisterOnEnterState(NEGameState::LOBBY,
+                                                               {this, &NotificationScreen::OnLobby});
 }
 
 void NotificationScreen::OnLobby(NEGameState, NEGameState oldState) {
     int& games = MainSaveData().GameSinceLastNotificationAsk;
-    if (oldState == NEGameState::VICTORY || (oldState == NEGameState::GAMEOVER && games < Dosage::GameUntilNotifReAskLobby)) ++games;
+    if (oldState == NEGameState::VICTORY ||
+        (oldState == NEGameState::GAMEOVER && games < Dosage::GameUntilNotifReAskLobby))
+        ++games;
 }
 
 void NotificationScreen::Accept() {
     Owner().GetComponent<UiView>()->Hide();
-    NotificationCenter::RequestAuthorization([](bool granted) { MainSaveData().HasNotificationsEnabled |= granted; });
+    NotificationCenter::RequestAuthorization(
+        [](bool granted) { MainSaveData().HasNotificationsEnabled |= granted; });
 }
 
 void NotificationScreen::Deny() { Owner().GetComponent<UiView>()->Hide(); }

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <optional>
+
 #include "framework/states/NGameManager.h"
 #include "platform/base/DateTime.h"
 
 namespace kavrel {
 
-enum class NotificationRequirement { NONE, DAILY_SPIN, INCOME, CAN_BUY_LEGENDARY, THREE_LEVEL_LEFT_UNTIL_SKIN };
+enum class NotificationRequirement {
+    NONE,
+    DAILY_SPIN,
+    INCOME,
+    CAN_BUY_LEGENDARY,
+    THREE_LEVEL_LEFT_UNTIL_SKIN
+};
 
 struct NotificationInfo {
     std::string_view Key;
@@ -22,7 +29,8 @@ public:
     /// Day 1 is the next time that the clock shows the send time.
     static DateTime GetNextNotificationDate(int day);
     /// One that is not scheduled yet and will be true on that day, if there is any.
-    static std::optional<NotificationInfo> GetDayNotification(const std::vector<NotificationInfo>& scheduledNotifications, int day);
+    static std::optional<NotificationInfo> GetDayNotification(
+        const std::vector<NotificationInfo>& scheduledNotifications, int day);
 
 private:
     void Wake() override;

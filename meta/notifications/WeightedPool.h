@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "platform/base/Random.h"
 
 namespace kavrel {
@@ -18,7 +19,8 @@ public:
     }
     /// Takes out the latest equal entry. False when there is none.
     bool Remove(const T& obj) {
-        const auto found = std::ranges::find(m_poolEntry.rbegin(), m_poolEntry.rend(), obj, &WeightEntry::Data);
+        const auto found =
+            std::ranges::find(m_poolEntry.rbegin(), m_poolEntry.rend(), obj, &WeightEntry::Data);
         if (found == m_poolEntry.rend()) return false;
         m_totalWeight -= found->Weight;
         m_poolEntry.erase(std::next(found).base());

@@ -48,7 +48,8 @@ void GuidFightScreen::Wake() {
     holeBtn->onClick.Add(this, &GuidFightScreen::OnHoleClick);
 }
 
-void GuidFightScreen::PlayGuid(Ref<SceneObject> targetTrans, std::string_view info, float delay, Delegate<> clickAction) {
+void GuidFightScreen::PlayGuid(Ref<SceneObject> targetTrans, std::string_view info, float delay,
+                               Delegate<> clickAction) {
     isPlay = true;
     isForceGuide = false;
     tmpTargetTrans = targetTrans;
@@ -58,7 +59,8 @@ void GuidFightScreen::PlayGuid(Ref<SceneObject> targetTrans, std::string_view in
     handClickGO->SetActive(false);
 }
 
-void GuidFightScreen::PlayGuid(Ref<RectTransform> targetRect, std::string_view info, float delay, Delegate<> clickAction) {
+void GuidFightScreen::PlayGuid(Ref<RectTransform> targetRect, std::string_view info, float delay,
+                               Delegate<> clickAction) {
     PlayGuid(Ref(targetRect->Owner()), info, delay, std::move(clickAction));
     isForceGuide = true;
     handClickGO->SetActive(true);
@@ -90,7 +92,8 @@ void GuidFightScreen::PlaceHole() {
     SceneObject& hole = target->Owner();
     target->SetSize(Vector2(isForceGuide ? 100 : 200));
     if (isForceGuide) {
-        hole.SetLocalPosition({RectTransform::Of(*tmpTargetTrans).BoundsIn(*hole.Parent()).Center() + offsetPos, 0});
+        hole.SetLocalPosition(
+            {RectTransform::Of(*tmpTargetTrans).BoundsIn(*hole.Parent()).Center() + offsetPos, 0});
     } else {
         hole.SetPosition({Vector2(Camera::Main()->WorldToScreen(tmpTargetTrans->Position())), 0});
     }

@@ -26,7 +26,8 @@ private:
     Tween mShink;
 };
 
-/// The tutorial's overlay. After a delay it stops the game, and darkens all but one spot until the player taps.
+/// The tutorial's overlay. After a delay it stops the game, and darkens all but one spot until the player
+/// taps.
 class GuidFightScreen final : public Component {
 public:
     static void Describe(Type<GuidFightScreen>& type);

@@ -52,7 +52,8 @@ bool GuideManager::PointAtMarker(std::string_view info, float delay) {
 
 void GuideManager::OnSpawnEnemyEvent(Ref<Pawn> pawn) {
     if (std::exchange(isShowedGuide, true)) return;
-    if (LevelIndex() == kEnemyLevel) guidFightScreen->PlayGuid(Ref(pawn->Owner()), "快击倒红色敌人！", 0.5f, {});
+    if (LevelIndex() == kEnemyLevel)
+        guidFightScreen->PlayGuid(Ref(pawn->Owner()), "快击倒红色敌人！", 0.5f, {});
     if (LevelIndex() == kBarrelLevel) PointAtMarker("射击油桶炸飞敌人", 1);
 }
 

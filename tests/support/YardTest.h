@@ -7,6 +7,7 @@
 #include "gameplay/elements/Interactible.h"
 #include "gameplay/pawns/Pawn.h"
 #include "gameplay/pawns/WayPoint.h"
+#include "meta/tutorial/GuideManager.h"
 #include "tests/support/WorldTest.h"
 
 namespace kavrel {
@@ -19,6 +20,8 @@ protected:
         WriteAsset("levels/Campaign.json", R"({"type": "LevelList", "Levels": ["@levels/Yard"]})");
         world->Launch("MainScene");
         RunFrames(3);
+        // The yard is level 1, whose hint would stop the game.
+        Destroy(World::FindAll<GuideManager>().front()->Owner());
     }
 
     void Play() {

@@ -15,7 +15,9 @@ bool ConfirmsExit(Vector2 point) {
     return control && (control->Name() == "Quit" || control->Name() == "Exit");
 }
 
-Vector2 AnyPoint(Driver& driver) { return Screen::Size() * Vector2{driver.random.Value(), driver.random.Value()}; }
+Vector2 AnyPoint(Driver& driver) {
+    return Screen::Size() * Vector2{driver.random.Value(), driver.random.Value()};
+}
 
 void Tap(Driver& driver, Vector2 point) {
     if (!ConfirmsExit(point)) TapAt(driver, point);

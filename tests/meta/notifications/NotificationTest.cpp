@@ -29,7 +29,8 @@ TEST_F(NotificationTest, WithConsentAPausePlansFiftyDaysOfWhatWillBeTrue) {
     Tap("Accept");
 
     const auto mentionsLegendary = [](const std::vector<LocalNotification>& plan) {
-        return std::ranges::count(plan, I18n::GetString("notif_legendary_skin"), &LocalNotification::text) > 0;
+        return std::ranges::count(plan, I18n::GetString("notif_legendary_skin"), &LocalNotification::text) >
+               0;
     };
     const std::vector<LocalNotification> plan = PlanOfAPause();
     ASSERT_EQ(plan.size(), 50u);
@@ -52,7 +53,8 @@ TEST_F(NotificationTest, WeightsOfNothingPlanNothing) {
 
 TEST(WeightedPool, PicksInProportion) {
     WeightedPool<char> pool;
-    for (const auto& [entry, weight] : {std::pair{'a', 1}, {'z', 0}, {'b', 3}, {'c', 9}}) pool.Add(entry, weight);
+    for (const auto& [entry, weight] : {std::pair{'a', 1}, {'z', 0}, {'b', 3}, {'c', 9}})
+        pool.Add(entry, weight);
     EXPECT_TRUE(pool.Remove('c'));
     std::string picks;
     for (int i = 0; i < 2000; ++i) picks += *pool.PickRandom();

@@ -15,7 +15,9 @@ protected:
     /// The tip of the hint that stops the game within that time, or nothing.
     std::string NextTip(float seconds) {
         for (float waited = 0; waited < seconds && Time::Scale() > 0; waited += kFrame) RunFrames();
-        return Time::Scale() > 0 ? "" : The<GuidFightScreen>().Owner().FindChild("Shade/Tip")->GetComponent<Text>()->GetText();
+        return Time::Scale() > 0
+                   ? ""
+                   : The<GuidFightScreen>().Owner().FindChild("Shade/Tip")->GetComponent<Text>()->GetText();
     }
     void Play(int level) {
         Restart();
@@ -25,7 +27,8 @@ protected:
 };
 
 TEST_F(GuideTest, EachFightHintStopsItsLevelOnceWithItsTargetInView) {
-    for (const auto& [level, tip] : {std::pair{1, "快击倒红色敌人！"}, {2, "射击油桶炸飞敌人"}, {10, "射击让梯子掉落"}}) {
+    for (const auto& [level, tip] :
+         {std::pair{1, "快击倒红色敌人！"}, {2, "射击油桶炸飞敌人"}, {10, "射击让梯子掉落"}}) {
         Play(level);
         EXPECT_EQ(NextTip(15), tip);
         EXPECT_TRUE(CanTap("Continue")) << "the hole is off the screen in level " << level;
@@ -46,7 +49,8 @@ TEST_F(GuideTest, AHintWhoseTargetHasGoneIsDropped) {
 }
 
 TEST_F(GuideTest, ALobbyHintBlocksTheLaunchAndGivesItsUpgradeOnceForNothing) {
-    for (const auto& [level, upgrade] : {std::pair{8, &SaveDataMainV1::CitizenNumberUpgradeLevel}, {12, &SaveDataMainV1::PassiveIncomeUpgradeLevel}}) {
+    for (const auto& [level, upgrade] : {std::pair{8, &SaveDataMainV1::CitizenNumberUpgradeLevel},
+                                         {12, &SaveDataMainV1::PassiveIncomeUpgradeLevel}}) {
         Restart();
         SetSavedLevel(level);
         world->Launch("MainScene");
