@@ -115,6 +115,12 @@ void Rendering::Gather(const Camera& camera, const View& view, DrawList& list) c
     if (camera.clear == Camera::Clear::Sky && atmosphere.sky) list.AddSky(*atmosphere.sky);
 }
 
+const gl::Target& Rendering::Easel(int width, int height, int sampleCount) {
+    std::unique_ptr<gl::Target>& easel = m_easels[{width, height, sampleCount}];
+    if (!easel) easel = std::make_unique<gl::Target>(width, height, true, sampleCount);
+    return *easel;
+}
+
 void Rendering::DrawWaitingTextures() {
     for (const Ref<RenderTexture> texture : m_waitingTextures) {
         if (texture) texture->DrawWaiting();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <map>
+
 #include "platform/render/DrawList.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/World.h"
@@ -42,6 +45,7 @@ public:
 private:
     friend Camera;
     friend Renderer;
+    friend class RenderTexture;
 
     void Render() override { RunCameras(drawsEveryFrame); }
     void EndFrame() override;
@@ -55,6 +59,8 @@ private:
     void UpdateVisibility();
     void DrawOverlays();
     const gl::Target& SceneTarget();
+    /// Where render textures of one size are drawn in turn, so that each keeps only its finished pixels.
+    const gl::Target& Easel(int width, int height, int sampleCount);
 
     std::vector<Ref<Camera>> m_cameras;
     std::vector<Ref<Camera>> m_cameraOrder;
@@ -66,6 +72,7 @@ private:
     Ref<Mesh> m_cube;
     DrawList m_list;
     std::unique_ptr<gl::Target> m_sceneTarget;
+    std::map<std::array<int, 3>, std::unique_ptr<gl::Target>> m_easels;
     bool m_canDrawNow = false;
 };
 

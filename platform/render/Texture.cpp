@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/Rendering.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace kavrel {
@@ -46,14 +47,15 @@ RenderTexture::RenderTexture() : m_waiting(std::make_unique<DrawList>()) {}
 RenderTexture::~RenderTexture() = default;
 
 const gl::Target& RenderTexture::Target() const {
-    if (!m_target) m_target = std::make_unique<gl::Target>(width, height, true, samples);
+    if (!m_target) m_target = std::make_unique<gl::Target>(width, height, false, 1);
     return *m_target;
 }
 
 void RenderTexture::DrawWaiting() {
     if (!std::exchange(m_isWaiting, false)) return;
-    m_waiting->Draw(Target());
-    Target().Resolve();
+    const gl::Target& easel = World::Get<Rendering>().Easel(width, height, samples);
+    m_waiting->Draw(easel);
+    easel.CopyTo(Target());
 }
 
 Bitmap RenderTexture::Read() {

@@ -183,10 +183,6 @@ void Target::Blit(unsigned to, int width, int height) const {
     glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void Target::Resolve() const {
-    if (m_drawFrame != m_textureFrame) Blit(m_textureFrame, Width(), Height());
-}
-
 void Target::CopyTo(const Target& other) const { Blit(other.m_textureFrame, Width(), Height()); }
 void Target::CopyToWindow(int width, int height) const { Blit(0, width, height); }
 

@@ -108,8 +108,6 @@ public:
 
     /// Directs drawing here, over the whole area, with no scissor.
     void Bind() const;
-    /// Brings what was drawn with several samples into the texture.
-    void Resolve() const;
     /// Resolves straight into a target of the same size that has one sample a pixel.
     void CopyTo(const Target& other) const;
     void CopyToWindow(int width, int height) const;
