@@ -148,6 +148,26 @@ class RewardedVideoAdEvents final : public ICustomAnalytic {
     bool isFirstOfSession = true;
 };
 
+/// Reports the first hundred sessions. This edition leaves it unsubscribed.
+class SessionEvents final : public ICustomAnalytic {
+public:
+    static void OnSessionStarted(const Payload& data) {
+        if (std::get<int>(data.at(0)) == 1) SDKInterface::TrackDesignEvent("GameLaunched");
+        Track(data, "Started");
+    }
+    static void OnSessionEnded(const Payload& data) { Track(data, "Played"); }
+
+private:
+    void RegisterTo(Bus&) override {}
+
+    static void Track(const Payload& data, std::string_view step) {
+        const int session = std::get<int>(data.at(0));
+        const float seconds = std::trunc(std::get<float>(data.at(3)) - std::get<float>(data.at(4)));
+        if (session <= 100)
+            SDKInterface::TrackDesignEvent(fmt::format("Session:{}:{}", session, step), seconds);
+    }
+};
+
 template <class... Handlers>
 std::vector<std::unique_ptr<ICustomAnalytic>> OneOfEach() {
     std::vector<std::unique_ptr<ICustomAnalytic>> handlers;
@@ -159,7 +179,7 @@ std::vector<std::unique_ptr<ICustomAnalytic>> OneOfEach() {
 
 std::vector<std::unique_ptr<ICustomAnalytic>> MakeAnalyticHandlers() {
     return OneOfEach<BannerAdEvents, InterstitialAdEvents, IterationLevelEvents, LevelEvents,
-                     RewardedVideoAdEvents>();
+                     RewardedVideoAdEvents, SessionEvents>();
 }
 
 }  // namespace kavrel

@@ -85,7 +85,7 @@ void ExchangeManager::Wake() {
 
 void ExchangeManager::Start() {
     Log::Info("  SetOrderCallBack 1111===== ");
-    CoreManager::Instance()->integralOutOrderIdCallFun = {this, &ExchangeManager::OnOutOrder};
+    CoreManager::Instance()->SetIntegralOutOrderIdCallback({this, &ExchangeManager::OnOutOrder});
     CoreManager::Instance()->getProductData({this, &ExchangeManager::OnProductList});
 }
 

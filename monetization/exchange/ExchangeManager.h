@@ -41,6 +41,10 @@ public:
     static void SubProductAmount(const std::string& key, int amount);
     static bool HadNoAds() { return GetProductAmount("HadNoAds") == 1; }
     static void SetHadNoAds(bool had);
+    static bool NotAutoPopNoAds() { return GetProductAmount("NotAutoPopNoAds") == 1; }
+    static void SetNotAutoPopNoAds(bool on) { SetProductAmount("NotAutoPopNoAds", on); }
+    static bool NotAutoPopExchange() { return GetProductAmount("NotAutoPopExchange") == 1; }
+    static void SetNotAutoPopExchange(bool on) { SetProductAmount("NotAutoPopExchange", on); }
 
     /// Null when there is none.
     Product* GetProduct(std::string_view gameProductId) {

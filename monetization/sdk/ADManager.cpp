@@ -23,6 +23,9 @@ JavaArguments ConvertNativeParam(RectTransform& rect, const std::string& name) {
     Log::Info("ConvertNativeParam: width:{} height:{} x:{} y:{} winWidth:{} winHeight:{}", bounds.width,
               bounds.height, corner.x, corner.y, window.width, window.height);
     const Vector2 scale = Screen::Size() / window.Size();
+    Log::Info("winSizeW:{} winSizeH:{}", window.width, window.height);
+    Log::Info(" w: {}  h:{}  x:{}  y:{}, {},{}", bounds.width * scale.x, bounds.height * scale.y,
+              corner.x * scale.x, corner.y * scale.y, Screen::Width(), Screen::Height());
     return {name, ToInt(bounds.width * scale.x), ToInt(bounds.height * scale.y), ToInt(corner.x * scale.x),
             ToInt(corner.y * scale.y)};
 }

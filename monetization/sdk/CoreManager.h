@@ -40,6 +40,9 @@ public:
         AndroidBridge::CallFun("openActivityWeb", {url, title});
     }
 
+    void SetIntegralOutOrderIdCallback(Delegate<const std::string&> listener) {
+        integralOutOrderIdCallFun = std::move(listener);
+    }
     // Answers of one kind go to their askers in the order of asking.
     void getProductData(IntegralV2Callback callback);
     void getOrderData(const std::string& outOrderId, IntegralV2Callback callback);

@@ -11,11 +11,12 @@ TEST(GlTest, AResolvedTargetSurvivesAPngTheRightWayUp) {
     gl::ClearColor({0, 0, 1});
     gl::SetScissor({0, 0, 8, 2});
     gl::ClearColor({1, 0, 0, 0.4f});
-    target.Resolve();
+    const gl::Target resolved(8, 8, false, 1);
+    target.CopyTo(resolved);
 
     const std::filesystem::path file =
         std::filesystem::path(testing::TempDir()) / fmt::format("gl-{}.png", getpid());
-    target.Read().SavePng(file);
+    resolved.Read().SavePng(file);
     const Bitmap loaded = Bitmap::Load(file);
     std::filesystem::remove(file);
     EXPECT_EQ(loaded.At(3, 0), (Color32{102, 0, 0, 102}));
