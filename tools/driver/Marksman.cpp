@@ -3,6 +3,9 @@
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/crowd/CrowdManager.h"
 #include "gameplay/elements/BlockingElements.h"
+#include "gameplay/elements/Breakables.h"
+#include "gameplay/elements/ExplosiveBarrel.h"
+#include "gameplay/elements/Traps.h"
 #include "gameplay/guns/InputController.h"
 #include "gameplay/pawns/Pawn.h"
 #include "platform/input/Input.h"
@@ -19,10 +22,11 @@ constexpr float kReactionSeconds = 0.25f;
 constexpr float kScreenWidthsPerSecond = 1.5f;
 constexpr float kAimPerFingerPixel = 1.1875f;
 constexpr float kSightRange = 40;
-/// A trap is worth a shot with this many zombies this near it, once the survivors are this far past.
-constexpr int kTrapVictims = 5;
-constexpr float kTrapReach = 4.5f;
-constexpr float kTrapClearance = 4;
+/// A trap is worth a shot when this many zombies will be under it as it strikes, and every survivor this far past.
+constexpr int kTrapVictims = 6;
+constexpr float kTrapClearance = 5;
+/// Barrels this close together light each other.
+constexpr float kFuseReach = 5.5f;
 constexpr LayerMask kObstructions = LayerMask::Of({0, 8, 15});
 
 Camera& Eye() { return *CameraRig().GetCamera(); }
@@ -39,15 +43,57 @@ std::optional<RayHit> ObstructionBefore(Vector3 point) {
 
 float GroundDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-bool WouldCrushTheHorde(Vector3 trap) {
-    const auto isClear = [&](Ref<Pawn> survivor) {
-        return survivor->Owner().Position().z > trap.z + kTrapClearance;
-    };
+/// Where a trap strikes, how far round that it is sure to kill, and how long after the shot: what a player has
+/// learnt from seeing it go off once.
+struct Strike {
+    Vector3 point;
+    float reach;
+    float seconds;
+};
+
+Strike StrikeOf(SceneObject& trap, Vector3 center) {
+    if (trap.GetComponent<TelescopicCrane>()) return {trap.ToWorld({13, 0, 0}), 3.5f, 1.3f};
+    if (trap.GetComponent<LogTrap>()) return {trap.ToWorld({0, 0, 2}), 3.5f, 1};
+    if (trap.GetComponent<BreakableBridge>()) return {center, 3, 0};
+    if (trap.GetComponent<ExplosiveBarrel>()) return {center, 4, 0};
+    if (trap.GetComponentInChildren<BillboardTrap>()) return {trap.ToWorld({4.2f, 0, 0}), 3, 0.4f};
+    return {center, 3, 0.8f};
+}
+
+Vector3 PositionIn(float seconds, Pawn& pawn) {
+    return pawn.Owner().Position() + pawn.Owner().GetComponent<RigidBody>()->velocity * seconds;
+}
+
+bool SparesTheSurvivors(const Strike& strike) {
+    return std::ranges::all_of(Crowd().GetPawnsInTeam(Team::SURVIVOR), [&](Ref<Pawn> survivor) {
+        const Vector3 then = PositionIn(strike.seconds, *survivor);
+        return then.z > strike.point.z && GroundDistance(then, strike.point) > kTrapClearance;
+    });
+}
+
+bool ChainSparesTheSurvivors(Vector3 firstBarrel) {
+    auto unlit = World::FindAll<ExplosiveBarrel>();
+    for (std::vector<Vector3> lit{firstBarrel}; !lit.empty();) {
+        const Vector3 blast = lit.back();
+        lit.pop_back();
+        if (!SparesTheSurvivors({blast, 0, 0})) return false;
+        std::erase_if(unlit, [&](Ref<ExplosiveBarrel> barrel) {
+            const bool catches = Distance(barrel->Owner().Position(), blast) < kFuseReach;
+            if (catches) lit.push_back(barrel->Owner().Position());
+            return catches;
+        });
+    }
+    return true;
+}
+
+bool WouldCrushTheHorde(SceneObject& trap, Vector3 center) {
+    const Strike strike = StrikeOf(trap, center);
     const auto isUnder = [&](Ref<Pawn> zombie) {
-        return GroundDistance(zombie->Owner().Position(), trap) < kTrapReach;
+        return GroundDistance(PositionIn(strike.seconds, *zombie), strike.point) < strike.reach;
     };
     return std::ranges::count_if(Crowd().GetPawnsInTeam(Team::ZOMBIE), isUnder) >= kTrapVictims &&
-           std::ranges::all_of(Crowd().GetPawnsInTeam(Team::SURVIVOR), isClear);
+           SparesTheSurvivors(strike) &&
+           (!trap.GetComponent<ExplosiveBarrel>() || ChainSparesTheSurvivors(center));
 }
 
 bool IsInTheWay(Interactible& element) {
@@ -84,7 +130,8 @@ std::optional<Marksman::Sighting> Marksman::ElementToShoot() const {
         const Ref<Collider> collider = element->Owner().GetComponent<Collider>();
         if (!collider || !collider->IsActiveAndEnabled() || collider->IsTrigger()) continue;
         const Vector3 center = collider->Center();
-        if (!IsOnScreen(center) || !(IsInTheWay(*element) || WouldCrushTheHorde(center))) continue;
+        if (!IsOnScreen(center) || element->Owner().GetComponent<PopBox>()) continue;
+        if (!IsInTheWay(*element) && !WouldCrushTheHorde(element->Owner(), center)) continue;
         const std::optional<RayHit> hit = ObstructionBefore(center);
         if (!hit || hit->collider->Owner().GetComponent<Interactible>()) return Sighting{center};
     }
