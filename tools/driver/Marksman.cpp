@@ -22,7 +22,8 @@ constexpr float kReactionSeconds = 0.25f;
 constexpr float kScreenWidthsPerSecond = 1.5f;
 constexpr float kAimPerFingerPixel = 1.1875f;
 constexpr float kSightRange = 40;
-/// A trap is worth a shot when this many zombies will be under it as it strikes, and every survivor this far past.
+/// A trap is worth a shot when this many zombies will be under it as it strikes, and every survivor this far
+/// past.
 constexpr int kTrapVictims = 6;
 constexpr float kTrapClearance = 5;
 /// Barrels this close together light each other.
@@ -43,8 +44,8 @@ std::optional<RayHit> ObstructionBefore(Vector3 point) {
 
 float GroundDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-/// Where a trap strikes, how far round that it is sure to kill, and how long after the shot: what a player has
-/// learnt from seeing it go off once.
+/// Where a trap strikes, how far round that it is sure to kill, and how long after the shot: what a player
+/// has learnt from seeing it go off once.
 struct Strike {
     Vector3 point;
     float reach;
