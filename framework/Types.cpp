@@ -61,7 +61,7 @@ void AddFrameworkTypes(TypeRegistry& types) {
 
     types.beforeFirstScene.insert(
         types.beforeFirstScene.end(),
-        {MasterPool::Reset, I18n::Reset, ShopUIManager::Reset, VirtualJoystick::Reset});
+        {MasterPool::Reset, I18n::Reset, Coin::Reset, ShopUIManager::Reset, VirtualJoystick::Reset});
     types.afterFirstScene.push_back(ApplicationHelper::RunOnStart);
 }
 

@@ -19,6 +19,8 @@ public:
     static void InitialiseGeneric(Ref<Object> instance) {
         s_instance = instance ? &dynamic_cast<T&>(*instance) : nullptr;
     }
+    /// Nothing is needed for it: a slot outlasts scenes as it is.
+    static void SetPermanent() {}
 
 private:
     static inline Ref<T> s_instance;
@@ -49,7 +51,10 @@ bool IsSingletonSet() {
 template <class T>
 class SettingsAssetSingleton : public Asset {
 public:
-    void SetSingleton() { Singleton<T>::InitialiseGeneric(this); }
+    void SetSingleton() {
+        Singleton<T>::InitialiseGeneric(this);
+        Singleton<T>::SetPermanent();
+    }
 
 protected:
     void OnLoaded() override { SetSingleton(); }

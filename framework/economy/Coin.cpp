@@ -36,6 +36,8 @@ void Coin::Describe(Type<Coin>& type) {
         .Field("m_coinSound", &Coin::m_coinSound);
 }
 
+void Coin::Reset() { *combo = {.lastTime = Time::Now()}; }
+
 void Coin::Start() { MasterPool::RegisterObject(m_coinFX, true, 5); }
 
 void Coin::Update() {

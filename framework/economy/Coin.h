@@ -17,6 +17,9 @@ class Coin final : public Component {
 public:
     static void Describe(Type<Coin>& type);
 
+    /// Ends the combo.
+    static void Reset();
+
     void OnTriggerEnter(Collider& other) override;
     void OnUnspawn();
 

@@ -3,7 +3,7 @@
 #include "framework/helpers/Helpers.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/Format.h"
-#include "platform/render/Texture.h"
+#include "platform/render/PixelTexture.h"
 
 namespace kavrel::inline NarvLib {
 
@@ -53,9 +53,7 @@ Ref<Texture> ColorUtil::CreateTexture(const Gradient& gradient, int width) {
         const Color color = gradient.Evaluate(static_cast<float>(i) / width);
         row.pixels.push_back(Color32::From((color * color.a).WithAlpha(color.a)));
     }
-    const Ref<Texture> texture = Assets::Create<Texture>("Gradient");
-    texture->SetPixels(row);
-    return texture;
+    return Assets::Create<PixelTexture>("Gradient", std::move(row));
 }
 
 ColorHSV ColorUtil::EvaluateHSV(const Gradient& gradient, float time) {

@@ -27,6 +27,9 @@ public:
     /// What `TimeSinceResume` was when the latest pause or quit began.
     float LastSessionLength() const { return m_lastSessionLength; }
 
+    /// Where the records go and how they are encrypted. Empty while nothing may be written.
+    const std::optional<SaveFile>& GetSaveSettings() const { return m_file; }
+
     /// The steps of a pause and of the quit, without their event.
     void OnApplicationPause_();
     void OnApplicationQuit_();
@@ -57,7 +60,6 @@ private:
     void EndSession();
     void Write(Json::Object entries);
 
-    /// Empty while nothing may be written.
     std::optional<SaveFile> m_file;
     float m_lastSessionLength = 0;
 };

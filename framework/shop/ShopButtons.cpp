@@ -1,6 +1,7 @@
 #include "framework/shop/ShopButtons.h"
 
 #include "framework/core/NGameplayCore.h"
+#include "framework/economy/CoinAnimation.h"
 #include "framework/helpers/Helpers.h"
 #include "framework/shop/ShopUIItemSlot.h"
 #include "framework/shop/ShopUIManager.h"
@@ -20,15 +21,6 @@ namespace {
 int CountUnlocked(const UIRandomUnlock::Slots& slots) {
     return static_cast<int>(
         std::ranges::count_if(slots, [](Ref<ShopUIItemSlot> slot) { return slot->UnlockedItem; }));
-}
-
-Routine CountIntoWallet(GCurrencyAmount reward) {
-    constexpr int kSteps = 20;
-    co_await Wait::Seconds(0.8f);
-    for (int step = 0; step < kSteps; ++step) {
-        PlayerInventory().AddMoney(reward.Currency, reward.Amount / kSteps);
-        co_await Wait::Seconds(0.05f);
-    }
 }
 
 }  // namespace
@@ -244,8 +236,8 @@ void ShopUIAdButton::OnClick() {
 
 // The count runs on the core, because turning the page may deactivate this button before it is over.
 void ShopUIAdButton::GiveAdReward() {
-    SingletonHelper::Get<NGameplayCore>()->StartRoutine(
-        CountIntoWallet(m_shopUIManager->m_shopSettings->AdReward));
+    const GCurrencyAmount& reward = m_shopUIManager->m_shopSettings->AdReward;
+    SingletonHelper::Get<NGameplayCore>()->StartRoutine(CoinAnimation(reward.Currency, reward.Amount));
 }
 
 }  // namespace kavrel::inline NarvLib

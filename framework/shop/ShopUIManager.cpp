@@ -233,7 +233,7 @@ void ShopUIManager::FollowWindowWidth() {
 
 void ShopUIManager::Update() {
     if (!UIView().IsHidden()) FollowWindowWidth();
-    const bool isAway = UIView().IsHidden() || UIView().GetVisibility() == Visibility::Hiding;
+    const bool isAway = UIView().IsHidden() || GetVisibility() == Visibility::Hiding;
     if (isAway || LockControls || m_lastMoveRoutine.IsAlive()) {
         if (EndDrag()) GoToPage(CurrentPageIndex);
     } else if (m_isDragging) {

@@ -68,6 +68,7 @@ public:
     std::vector<Delegate<>> WaitingUnlocks;
 
     UiView& UIView() const { return *Owner().GetComponent<UiView>(); }
+    Visibility GetVisibility() const { return UIView().GetVisibility(); }
     UIShopPage& CurrentPage() const { return *UIShopPages.at(CurrentPageIndex); }
     const ShopPage& PageSettings(int page) const { return m_shopSettings->ShopPage.at(page); }
     bool IsDragging() const { return m_isDragging && !m_horizontalScrollLocked; }

@@ -53,7 +53,7 @@ void NGameManager::SendUiEvents(const NGameStateDefinition& left, const NGameSta
 
 void NGameManager::DrawDebugGui() {
     if (StateDefinition().DisplayStateTimer)
-        Gui::Label({50, 0, 200, 30}, Format("Timer: {0:F2}s", At(m_state).time));
+        Gui::Label({50, 0, 200, 30}, Format("Timer: {0:F}s", At(m_state).time));
 }
 
 void NGameManager::Update() {

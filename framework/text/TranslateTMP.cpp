@@ -25,8 +25,10 @@ void TranslateTMP::SetText(std::string text) {
     Refresh();
 }
 
-void TranslateTMP::Refresh() {
-    if (textComponent) textComponent->SetText(Translate(m_text));
+void TranslateTMP::Refresh(bool refreshTMP) {
+    if (!textComponent) return;
+    textComponent->SetText(Translate(m_text));
+    if (refreshTMP) textComponent->GetMesh();
 }
 
 std::string TranslateTMP::Translate(std::string_view source) {

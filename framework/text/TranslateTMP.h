@@ -21,7 +21,8 @@ public:
 
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
-    void Refresh();
+    /// `refreshTMP` has the text's mesh made now, not when it is next drawn.
+    void Refresh(bool refreshTMP = false);
 
 private:
     void OnEnable() override;

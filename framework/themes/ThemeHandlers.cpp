@@ -41,8 +41,10 @@ void UIMaterialPropertyThemeHandler::Describe(Type<UIMaterialPropertyThemeHandle
 }
 
 ShaderValues& UIMaterialPropertyThemeHandler::Target() {
-    if (!m_copyMaterial) return *m_graphic->material;
-    if (!m_materialCopy) m_graphic->material = m_materialCopy = Assets::Copy(m_graphic->material);
+    const Ref<Material> shared =
+        m_graphic->material ? m_graphic->material : Assets::Load<Material>("materials/ui/plain");
+    if (!m_copyMaterial) return *shared;
+    if (!m_materialCopy) m_graphic->material = m_materialCopy = Assets::Copy(shared);
     return *m_materialCopy;
 }
 

@@ -37,7 +37,7 @@ private:
     bool m_copyMaterial = false;
 };
 
-/// The graphic must have a material.
+/// A graphic without a material counts as having the plain one.
 class UIMaterialPropertyThemeHandler final : public PropertyThemeHandler {
 public:
     static void Describe(Type<UIMaterialPropertyThemeHandler>& type);

@@ -66,12 +66,11 @@ void TimerManager::Update() {
     for (size_t i = m_activeTimers.size(); i-- > 0;) {
         const std::shared_ptr<Timer> timer = m_activeTimers[i];
         if (!timer) continue;
-        if (timer->ShallDestroy()) {
-            RemoveTimer(*timer);
-        } else if (timer->CanUpdate() && timer->UpdateTimer()) {
-            RemoveTimer(*timer);
-            timer->OnEnd();
-        }
+        const bool dropped = timer->ShallDestroy();
+        if (!dropped && !(timer->CanUpdate() && timer->UpdateTimer())) continue;
+        // Its update callback may have paused it, or started it anew in another place.
+        if (std::exchange(m_activeTimers[i], nullptr)) timer->m_isTimerRegistered = false;
+        if (!dropped) timer->OnEnd();
     }
     std::erase(m_activeTimers, nullptr);
 }

@@ -1,10 +1,11 @@
 #include "meta/results/GaugeUI.h"
 
+#include "framework/helpers/ColorUtil.h"
 #include "framework/levels/LevelManager.h"
-#include "platform/assets/Assets.h"
 #include "platform/render/Material.h"
-#include "platform/render/PixelTexture.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/Type.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -44,11 +45,7 @@ void GaugeUI::Wake() {
 }
 
 void GaugeUI::MakeGradientTexture() {
-    constexpr int kWidth = 256;
-    Bitmap colors{kWidth, 1};
-    for (int i = 0; i < kWidth; ++i)
-        colors.pixels.push_back(Color32::From(m_gradient.Evaluate(static_cast<float>(i) / kWidth)));
-    const Ref<PixelTexture> texture = Assets::Create<PixelTexture>("GaugeColors", std::move(colors));
+    const Ref<Texture> texture = ColorUtil::CreateTexture(m_gradient, 256);
     m_gaugeImage->material->SetTexture("_Colors", texture);
     m_currentTex = texture;
 }

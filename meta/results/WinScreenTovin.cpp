@@ -1,6 +1,7 @@
 #include "meta/results/WinScreenTovin.h"
 
 #include "framework/core/NGameplayCore.h"
+#include "framework/economy/CoinAnimation.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/screens/ResultScreens.h"
 #include "framework/shop/UI3DCamera.h"
@@ -9,7 +10,6 @@
 #include "meta/settings/GameSettings.h"
 #include "meta/settings/QSkinItem.h"
 #include "meta/skins/SkinUnlocker.h"
-#include "meta/upgrades/CoinAnimation.h"
 #include "monetization/ads/AdUnits.h"
 #include "monetization/ads/OmniAdsManager.h"
 #include "monetization/offers/PowerOffers.h"

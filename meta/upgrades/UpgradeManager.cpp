@@ -1,10 +1,10 @@
 #include "meta/upgrades/UpgradeManager.h"
 
+#include "framework/economy/CoinAnimation.h"
 #include "framework/time/ComponentExt.h"
 #include "gameplay/spawning/Parachute.h"
 #include "gameplay/spawning/SpawnZone.h"
 #include "meta/settings/GameSettings.h"
-#include "meta/upgrades/CoinAnimation.h"
 #include "meta/upgrades/UpgradeButtons.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Type.h"

@@ -15,9 +15,6 @@ class Texture : public Asset {
 public:
     static void Import(Texture& texture, const AssetFile& file);
 
-    /// For one made at run time: these take the place of a file.
-    void SetPixels(const Bitmap& pixels) { m_gpu = std::make_unique<gl::Texture>(pixels); }
-
     virtual const gl::Texture& Gpu() const;
     int Width() const { return Gpu().Width(); }
     int Height() const { return Gpu().Height(); }

@@ -125,6 +125,8 @@ TEST_F(FlowTest, ThemesAndMirroringCycleAndReachTheHandlers) {
     const Ref<SceneObject> painted = Spawn(R"({"components": {"Image": {},
         "UIGraphicColorThemeHandler": {"m_graphic": ".", "m_color": "Tint"},
         "UIGraphicColorThemeHandler#2": {"m_graphic": ".", "m_color": "Missing"},
+        "UIMaterialPropertyThemeHandler": {"m_graphic": ".", "m_copyMaterial": true,
+                                           "m_propertyName": "_Haze", "m_propertyValue": "Haze"},
         "UniformPropertyThemeHandler": {"m_propertyName": "_Haze", "m_propertyValue": "Haze"}}})");
 
     LevelManager& manager = The<LevelManager>();
@@ -132,6 +134,7 @@ TEST_F(FlowTest, ThemesAndMirroringCycleAndReachTheHandlers) {
     manager.LoadCurrentLevel();
     EXPECT_TRUE(levels[3]->IsMirror);
     EXPECT_EQ(painted->GetComponent<Image>()->GetColor(), Color(0.5f, 0, 0));
+    EXPECT_EQ(painted->GetComponent<Image>()->material->GetFloat("_Haze"), 0.5f);
     EXPECT_EQ(World::Get<Rendering>().globals.GetFloat("_Haze"), 0.5f);
     EXPECT_THAT(errors.Take(), ElementsAre("Theme property Missing not found!"));
 

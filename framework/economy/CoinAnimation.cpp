@@ -1,9 +1,9 @@
-#include "meta/upgrades/CoinAnimation.h"
+#include "framework/economy/CoinAnimation.h"
 
 #include "framework/core/NGameplayCore.h"
 #include "platform/scene/Time.h"
 
-namespace kavrel {
+namespace kavrel::inline NarvLib {
 
 Routine CoinAnimation(Ref<GCurrency> currency, float amount) {
     constexpr int kSteps = 20;
@@ -24,4 +24,4 @@ Routine CoinAnimation(Ref<GCurrency> currency, float amount) {
     }
 }
 
-}  // namespace kavrel
+}  // namespace kavrel::inline NarvLib
