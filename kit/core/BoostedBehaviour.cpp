@@ -35,7 +35,8 @@ void BoostedBehaviour::RunBatch() {
     for (const SpawnStep step : Batch::stepsOrder) {
         batch.currentSpawnStep = step;
         for (const Ref<BoostedBehaviour> member : std::exchange(batch.pending[step], {})) {
-            if (member) Guarded(*member, [&] { member->Run(step); });
+            if (member && !IsDoomed(member) && !IsDoomed(member->Owner()))
+                Guarded(*member, [&] { member->Run(step); });
         }
     }
     batch.currentSpawnStep = SpawnStep::None;

@@ -3,6 +3,7 @@
 #include "framework/screens/ResultScreens.h"
 #include "framework/screens/TitleScreen.h"
 #include "framework/shop/ShopUIItemSlot.h"
+#include "meta/settings/SettingsBar.h"
 #include "monetization/sdk/ToolManager.h"
 #include "platform/base/Log.h"
 #include "platform/phone/Haptics.h"
@@ -26,7 +27,7 @@ void AudioMrg::Wake() {
     ShopUIItemSlot::OnFlash.Add(this, &AudioMrg::ShopUIItemSlotOnFlash);
     TitleScreen::OnHideEvent.Add(this, &AudioMrg::PlayBgm);
     WinScreen::OnShowEvent.Add(this, &AudioMrg::PlayWinSound);
-    Haptics::SetEnabled(isVibrateActive);
+    Haptics::SetEnabled(isVibrateActive && HapticsSettings::hapticsEnabled());
 }
 
 void AudioMrg::Start() {

@@ -1,5 +1,6 @@
 #include "meta/tutorial/GuidFightScreen.h"
 
+#include "platform/animation/ClipPlayer.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -22,7 +23,9 @@ void CircleGuidance::SetTarget(Ref<RectTransform> target, bool isPauseGame, floa
     Canvas& canvas = Owner().GetComponentInParent<Canvas>()->RootCanvas();
     const Rect hole = target->BoundsIn(canvas.Owner());
     const float toFarthestCorner = Length(glm::abs(hole.Center()) + canvas.GetRectTransform().Size() / 2.0f);
-    _material->SetVector("_Center", {hole.Center(), 0, 0});
+    _material->SetVector(
+        "_Center",
+        {WorldToCanvasPos(canvas, target->Owner().ToWorld({target->GetRect().Center(), 0})), 0, 0});
 
     mShink.Kill();
     const auto getRadius = [this] { return _material->GetFloat("_Slider"); };
@@ -31,6 +34,10 @@ void CircleGuidance::SetTarget(Ref<RectTransform> target, bool isPauseGame, floa
                  .From(toFarthestCorner)
                  .SetEase(isPauseGame ? Ease::Linear : Ease::OutCubic)
                  .SetRealTime(isPauseGame);
+}
+
+Vector2 CircleGuidance::WorldToCanvasPos(Canvas& canvas, Vector3 world) {
+    return canvas.Owner().ToLocal({world.x, world.y, 0});
 }
 
 void GuidFightScreen::Describe(Type<GuidFightScreen>& type) {
@@ -110,6 +117,22 @@ void GuidFightScreen::StopGuid() {
     closeBtn->Owner().SetActive(false);
     mask->Owner().SetActive(false);
     mask->ClearTaget();
+}
+
+Routine GuidFightScreen::Play(Ref<ClipPlayer> animation, std::string clipName, bool useTimeScale,
+                              Delegate<> onComplete) {
+    if (useTimeScale) {
+        animation->Play(clipName);
+        co_return;
+    }
+    const AnimationClip& clip = animation->Clip(clipName);
+    for (float passes = 0; clip.loop || passes < 1;) {
+        co_await Wait::EndOfFrame();
+        passes += Time::RealDelta() / clip.Length();
+        animation->Sample(clipName, clip.loop ? Repeat(passes, 1) : Clamp01(passes));
+    }
+    co_await Wait::NextFrame();
+    onComplete();
 }
 
 void GuidFightScreen::OnMaskClick() {

@@ -4,6 +4,8 @@
 
 namespace kavrel {
 class Button;
+class Canvas;
+class ClipPlayer;
 class Material;
 class RectTransform;
 class Text;
@@ -16,6 +18,8 @@ class CircleGuidance final : public Component {
 public:
     /// With the game paused it shrinks evenly, in real time; otherwise it eases in, in game time.
     void SetTarget(Ref<RectTransform> target, bool isPauseGame, float timer);
+    /// The point of the canvas that lies under a point of the screen.
+    static Vector2 WorldToCanvasPos(Canvas& canvas, Vector3 world);
     void ClearTaget() { mShink.Kill(); }
 
 private:
@@ -38,6 +42,9 @@ public:
     void PlayGuid(Ref<RectTransform> targetRect, std::string_view info, float delay, Delegate<> clickAction);
     /// Also sets the time scale to 1.
     void StopGuid();
+    /// Without `useTimeScale` the clip runs even while the game is stopped, and `onComplete` follows its end.
+    static Routine Play(Ref<ClipPlayer> animation, std::string clipName, bool useTimeScale,
+                        Delegate<> onComplete);
     bool IsForced() const { return isForceGuide; }
 
     void OnMaskClick();

@@ -42,18 +42,27 @@ void GuideManager::Wake() {
     SuspendedTrap::SuspendedTrapEvent.Add(this, [this] { OnLessonLearnt(kLadderLevel); });
 }
 
+void GuideManager::ShowGuide(Ref<SceneObject> target, std::string_view info, float delay,
+                             Delegate<> clickAction) {
+    guidFightScreen->PlayGuid(target, info, delay, std::move(clickAction));
+}
+
+void GuideManager::ShowGuide(Ref<RectTransform> target, std::string_view info, float delay,
+                             Delegate<> clickAction) {
+    guidFightScreen->PlayGuid(target, info, delay, std::move(clickAction));
+}
+
 void GuideManager::HideGuide() { guidFightScreen->StopGuid(); }
 
 bool GuideManager::PointAtMarker(std::string_view info, float delay) {
     const Ref<SceneObject> marker = SceneObject::Find("guidePos");
-    if (marker) guidFightScreen->PlayGuid(marker, info, delay, {});
+    if (marker) ShowGuide(marker, info, delay);
     return bool(marker);
 }
 
 void GuideManager::OnSpawnEnemyEvent(Ref<Pawn> pawn) {
     if (std::exchange(isShowedGuide, true)) return;
-    if (LevelIndex() == kEnemyLevel)
-        guidFightScreen->PlayGuid(Ref(pawn->Owner()), "快击倒红色敌人！", 0.5f, {});
+    if (LevelIndex() == kEnemyLevel) ShowGuide(Ref(pawn->Owner()), "快击倒红色敌人！", 0.5f);
     if (LevelIndex() == kBarrelLevel) PointAtMarker("射击油桶炸飞敌人", 1);
 }
 
@@ -73,7 +82,7 @@ void GuideManager::OfferFreeUpgrade(std::string_view shownKey, std::string_view 
     if (Preferences::Has(shownKey) || buttons.empty()) return;
     Preferences::SetInt(shownKey, 1);
     const Ref<UpgradeButton> button = buttons.front();
-    guidFightScreen->PlayGuid(Ref(RectTransform::Of(button->Owner())), info, 0.5f, [button] {
+    ShowGuide(Ref(RectTransform::Of(button->Owner())), info, 0.5f, [button] {
         button->isFree = true;
         button->OnClick();
         button->isFree = false;

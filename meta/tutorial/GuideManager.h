@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/scene/Event.h"
 #include "platform/scene/SceneObject.h"
 
 namespace kavrel {
 
 class GuidFightScreen;
 class Pawn;
+class RectTransform;
 
 /// Decides when each of the tutorial's five hints is shown, and what it points at.
 class GuideManager final : public Component {
@@ -14,6 +16,8 @@ public:
 
     static inline Ref<GuideManager> instance;
 
+    void ShowGuide(Ref<SceneObject> target, std::string_view info, float delay, Delegate<> clickAction = {});
+    void ShowGuide(Ref<RectTransform> target, std::string_view info, float delay, Delegate<> clickAction);
     void HideGuide();
 
 private:

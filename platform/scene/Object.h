@@ -106,5 +106,7 @@ public:
 /// Destroys a scene object with all that is under it, a component, or an asset made at run time, once the
 /// frame's updates are over. Does nothing for what is already gone.
 void Destroy(Ref<Object> object);
+/// Whether `Destroy` has been called on this very object, which is still there.
+bool IsDoomed(Ref<Object> object);
 
 }  // namespace kavrel

@@ -43,6 +43,8 @@ void Destroy(Ref<Object> object) {
     if (object) World::Current().m_doomed.push_back(object);
 }
 
+bool IsDoomed(Ref<Object> object) { return std::ranges::count(World::Current().m_doomed, object) > 0; }
+
 World::World(const TypeRegistry& types, WorldSettings settings)
     : m_types(types), m_settings(std::move(settings)) {
     if (s_current) throw std::logic_error("only one world can exist at a time");

@@ -112,6 +112,7 @@ private:
     friend class Scenes;
     friend SceneObject;
     friend void Destroy(Ref<Object> object);
+    friend bool IsDoomed(Ref<Object> object);
 
     struct OwnedSystem {
         std::unique_ptr<System> system;

@@ -39,6 +39,7 @@ struct Probe final : Multiton<Probe> {
         Multiton::OnSetup();
         trace += Name() + "1 ";
         if (Name() == "maker") SceneObject::Create("made").AddComponent<Probe>();
+        if (Name() == "killer") Destroy(SceneObject::Find("victim"));
         if (Name() == "shy") SetActive(false);
         if (Name() == "faulty") throw std::runtime_error("fault");
     }
@@ -96,6 +97,12 @@ TEST_F(KitTest, StartUpStepsRunInBatches) {
     Destroy(root);
     RunFrames();
     EXPECT_EQ(Probe::Search()->Name(), "made");
+}
+
+TEST_F(KitTest, OneThatIsDestroyedBeforeItsTurnRunsNoStep) {
+    Spawn(R"({"children": [{"name": "killer", "components": {"Probe": {}}},
+                                             {"name": "victim", "components": {"Probe": {}}}]})");
+    EXPECT_EQ(trace, "killer1 killer3 ");
 }
 
 Routine AwaitTrigger(WaitForTrigger* wait) {

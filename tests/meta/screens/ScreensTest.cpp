@@ -5,7 +5,7 @@
 #include "meta/results/GaugeUI.h"
 #include "meta/results/WinScreenTovin.h"
 #include "meta/settings/QSkinItem.h"
-#include "meta/upgrades/UpgradeButtons.h"
+#include "meta/settings/SettingsBar.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "monetization/exchange/ExchangeManager.h"
 #include "monetization/offers/ResultOffers.h"
@@ -189,7 +189,7 @@ TEST_F(ScreensTest, OfflineIncomeStartsAfterAnHourAndStopsAfterTwoDays) {
 
 TEST_F(ScreensTest, TheSettingsSwitchSoundAndVibrationWithoutLaunchingTheLevel) {
     Launch();
-    Tap("SettingsBar");
+    Tap("SettingsButton");
     Tap("Sound");
     Tap("Vibration");
     Tap(Vector2(20, 500));
@@ -198,6 +198,23 @@ TEST_F(ScreensTest, TheSettingsSwitchSoundAndVibrationWithoutLaunchingTheLevel) 
     EXPECT_FALSE(Haptics::IsEnabled());
     EXPECT_EQ(GameState(), LOBBY);
     EXPECT_TRUE(CanTap("SurvivorUpgrade"));
+}
+
+TEST_F(ScreensTest, VibrationStartsOffWhenEitherSwitchIsAndTheBarTurnsItOn) {
+    HapticsSettings::SetHapticsEnabled(false);
+    Launch();
+    EXPECT_FALSE(Haptics::IsEnabled());
+    EXPECT_FALSE(CanTap("Haptics"));
+    Tap("Unfold");
+    RunSeconds(0.6f);
+    Tap("Haptics");
+    EXPECT_TRUE(Haptics::IsEnabled());
+
+    The<SettingsBar>().Hide();
+    RunFrames(5);
+    EXPECT_TRUE(The<SettingsBar>().Owner().IsActive());
+    RunSeconds(1.2f);
+    EXPECT_FALSE(The<SettingsBar>().Owner().IsActive());
 }
 
 }  // namespace
