@@ -21,7 +21,7 @@ constexpr float kSecondsBetweenTaps = 0.35f;
 /// Looks in a row at which nothing asked for an answer.
 constexpr int kLooksAtRest = 3;
 /// The buttons that lead on without taking an offer, the most modest first.
-constexpr std::string_view kWaysOn[] = {"NoThanks", "Cancel", "Close", "Continue", "Retry"};
+constexpr std::string_view kWaysOn[] = {"NoThanks", "Cancel", "Close", "Continue", "Retry", "Play"};
 
 NEGameState State() {
     return SingletonHelper::IsSingletonSet<NGameManager>() ? GameState() : NEGameState::LOADING;
