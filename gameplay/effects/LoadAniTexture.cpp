@@ -60,10 +60,15 @@ void LoadAniTexture::PlayAnimation(const AnimationClip& clip, float passSeconds,
     if (curAniName == clip.Name()) return;
     curAniName = clip.Name();
     ShowTexture(PathOf(curAniName));
+    SetProperty(clip.loop, passSeconds, offset);
+}
+
+// The timing lives in the renderer's own block, so that the pawns that share a material keep their own.
+void LoadAniTexture::SetProperty(bool isLoop, float time, float offset) const {
     PropertyBlock& block = meshRenderer->block;
-    block.SetFloat("_LoopNum", clip.loop ? kEndlessLoops : 1);
+    block.SetFloat("_LoopNum", isLoop ? kEndlessLoops : 1);
     block.SetFloat("_TimeOffset", Rendering::ShaderTime() + offset);
-    block.SetFloat("_AnimSpeed", passSeconds);
+    block.SetFloat("_AnimSpeed", time);
 }
 
 void LoadAniTexture::ShowTexture(const std::string& path) const {

@@ -35,6 +35,8 @@ private:
     void Update() override;
     std::string PathOf(const std::string& clipName) const;
     void PlayAnimation(const AnimationClip& clip, float passSeconds, float offset);
+    /// `time` is the length of one pass over the texture, `offset` when the pass began.
+    void SetProperty(bool isLoop, float time, float offset) const;
     void ShowTexture(const std::string& path) const;
 
     /// Shares materials through the MatManager, instead of changing the renderer's own.

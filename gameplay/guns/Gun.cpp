@@ -123,13 +123,13 @@ void Gun::OnTriggerPressed(Vector2 screenPosition) {
     if (!m_logic) return;
     if (Dosage::EnableSniperCrosshair) SingletonHelper::Get<SniperCrosshair>()->Appear();
     const Aim aim{screenPosition, m_camera->ScreenToRay(screenPosition), m_bulletSpawn->Position()};
-    const Ref<Gun> twin = Twin() && Twin()->m_logic ? Twin() : nullptr;
+    const Ref<Gun> twin = Twin();
 
     m_logic->OnTriggerPressed(aim);
-    if (twin) twin->m_logic->OnTriggerPressed(aim);
+    if (twin) twin->FakeTriggerPressed(aim);
     if (m_shootTimer < shootFrequency) return;
     Shoot(aim);
-    if (twin) twin->Shoot(aim);
+    if (twin) twin->FakeShoot(aim);
     m_shootTimer = 0;
 }
 
@@ -138,10 +138,23 @@ void Gun::Shoot(const Aim& aim) {
     if (m_logic->AutoRotateGun()) m_rotateLookTween.Retarget(LookRotation(aim.ray.direction)).Restart();
 }
 
+void Gun::FakeTriggerPressed(const Aim& aim) {
+    if (m_logic) m_logic->OnTriggerPressed(aim);
+}
+
+// Its bullets leave from the real gun's muzzle, which `aim` holds.
+void Gun::FakeShoot(const Aim& aim) {
+    if (m_logic) Shoot(aim);
+}
+
+void Gun::FakeTriggerReleased() {
+    if (m_logic) m_logic->OnTriggerReleased();
+}
+
 void Gun::OnTriggerReleased() {
     if (m_logic) {
         m_logic->OnTriggerReleased();
-        if (Twin() && Twin()->m_logic) Twin()->m_logic->OnTriggerReleased();
+        if (const Ref<Gun> twin = Twin()) twin->FakeTriggerReleased();
     }
     if (Dosage::EnableSniperCrosshair) SingletonHelper::Get<SniperCrosshair>()->Hide();
 }

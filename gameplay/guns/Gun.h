@@ -46,6 +46,10 @@ private:
     float ChooseInterval() const;
     void FollowTutorialSlowMotion();
     void Shoot(const Aim& aim);
+    /// The twin's side of the real gun's calls. A twin without a logic yet does nothing.
+    void FakeTriggerPressed(const Aim& aim);
+    void FakeShoot(const Aim& aim);
+    void FakeTriggerReleased();
 
     Ref<SceneObject> m_muzzleFlash;
     Ref<SceneObject> m_bulletSpawn;

@@ -72,7 +72,7 @@ struct RaycastLogic::Landing {
     bool rotateImpactFX;
     bool preventHaptic;
 
-    void Apply() const {
+    void OnBulletEnd() const {
         if (GameState() != NEGameState::INGAME || !hit.collider) return;
         Feedback feedback = UseElements();
         if (pawnLayers.Contains(hit.collider->Layer())) {
@@ -192,7 +192,7 @@ void RaycastLogic::Shoot(const Aim& aim) {
     Tween::Position(bullet, landing.hit.point, Distance(landing.hit.point, aim.muzzle) / m_bulletSpeed)
         .OnComplete([landing, bullet, pool = m_bulletPrefab] {
             MasterPool::ReturnObject(pool, bullet);
-            landing.Apply();
+            landing.OnBulletEnd();
         });
     if (!m_shootSoundIsLoop) PlayShootSound();
 }
