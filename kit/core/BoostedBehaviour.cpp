@@ -43,6 +43,8 @@ void BoostedBehaviour::RunBatch() {
 }
 
 void BoostedBehaviour::Run(SpawnStep step) {
+    if (step <= m_lastStepRun) return;
+    m_lastStepRun = step;
     if (step == SpawnStep::Setup) OnSetup();
     if (step == SpawnStep::Load) OnLoad();
     if (step == SpawnStep::Ready) OnReady();

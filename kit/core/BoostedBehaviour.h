@@ -22,7 +22,11 @@ private:
 
     static Batch& TheBatch();
     static void RunBatch();
+    /// Each step runs once, though one that wakes in mid-batch could meet it both in the batch and in its own
+    /// waking.
     void Run(SpawnStep step);
+
+    SpawnStep m_lastStepRun = SpawnStep::None;
 };
 
 }  // namespace kavrel::Lanthorn

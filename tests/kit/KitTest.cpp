@@ -41,6 +41,7 @@ struct Probe final : Multiton<Probe> {
         if (Name() == "maker") SceneObject::Create("made").AddComponent<Probe>();
         if (Name() == "killer") Destroy(SceneObject::Find("victim"));
         if (Name() == "shy") SetActive(false);
+        if (Name() == "waker") Owner().Parent()->FindChild("sleeper")->SetActive(true);
         if (Name() == "faulty") throw std::runtime_error("fault");
     }
     void OnReady() override { trace += Name() + "3 "; }
@@ -97,6 +98,12 @@ TEST_F(KitTest, StartUpStepsRunInBatches) {
     Destroy(root);
     RunFrames();
     EXPECT_EQ(Probe::Search()->Name(), "made");
+}
+
+TEST_F(KitTest, OneWokenByAnotherInTheBatchRunsEachStepOnce) {
+    Spawn(R"({"children": [{"name": "waker", "components": {"Probe": {}}},
+        {"name": "sleeper", "active": false, "components": {"Probe": {}}}]})");
+    EXPECT_EQ(trace, "waker1 sleeper1 waker3 sleeper3 ");
 }
 
 TEST_F(KitTest, OneThatIsDestroyedBeforeItsTurnRunsNoStep) {
