@@ -37,7 +37,6 @@ public:
     void SetBool(NameId parameter, bool value) { SetFloat(parameter, value); }
     /// Stays set until a transition uses it.
     void SetTrigger(NameId parameter) { SetBool(parameter, true); }
-    void ResetTrigger(NameId parameter) { SetBool(parameter, false); }
     float GetFloat(NameId parameter);
     int GetInt(NameId parameter) { return ToInt(GetFloat(parameter)); }
     bool GetBool(NameId parameter) { return GetFloat(parameter) != 0; }

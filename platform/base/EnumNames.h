@@ -40,12 +40,4 @@ constexpr std::string_view EnumName(Enum value) {
     return index < EnumNames<Enum>().size() ? EnumNames<Enum>()[index] : std::string_view();
 }
 
-template <class Enum>
-constexpr std::optional<Enum> ParseEnum(std::string_view name) {
-    for (size_t i = 0; i < EnumNames<Enum>().size() && !name.empty(); ++i) {
-        if (EnumNames<Enum>()[i] == name) return static_cast<Enum>(i);
-    }
-    return {};
-}
-
 }  // namespace kavrel

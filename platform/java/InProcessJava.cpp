@@ -82,8 +82,6 @@ StandIn& InProcessJava::Class(std::string_view name) {
     return *standIn;
 }
 
-void InProcessJava::RemoveClass(std::string_view name) { m_classes.erase(std::string(name)); }
-
 std::shared_ptr<StandIn> InProcessJava::MakeObject(std::string className) {
     return std::make_shared<StandIn>(*this, std::move(className));
 }

@@ -44,7 +44,6 @@ public:
 
     /// The stand-in for a class, defined by its first mention.
     StandIn& Class(std::string_view name);
-    void RemoveClass(std::string_view name);
     /// A new object, which must not outlive this back end.
     std::shared_ptr<StandIn> MakeObject(std::string className);
     StandIn& Activity() { return *m_activity; }

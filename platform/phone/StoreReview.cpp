@@ -21,7 +21,6 @@ std::shared_ptr<const ReviewOperation> StoreReview::Request() {
 std::shared_ptr<const ReviewOperation> StoreReview::Launch(ReviewTicket ticket) {
     StoreReview& store = World::Get<StoreReview>();
     if (std::erase(store.m_unusedTickets, ticket.number) == 0) return Done(ReviewError::LaunchFailed);
-    ++store.m_timesShown;
     Log::Info("A phone would show the store's review sheet now");
     return Done(ReviewError::NoError);
 }

@@ -27,12 +27,10 @@ public:
     static std::shared_ptr<const ReviewOperation> Request();
     /// Fails for a ticket that was used already, or never issued.
     static std::shared_ptr<const ReviewOperation> Launch(ReviewTicket ticket);
-    static int TimesShown() { return World::Get<StoreReview>().m_timesShown; }
 
 private:
     std::vector<int> m_unusedTickets;
     int m_lastTicket = 0;
-    int m_timesShown = 0;
 };
 
 }  // namespace kavrel

@@ -24,7 +24,6 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled and on an active object: between `OnEnable` and `OnDisable`.
     bool IsActiveAndEnabled() const { return m_live; }
-    bool HasWoken() const { return m_woken; }
 
     /// Runs the first step at once. The routine ends when the object is deactivated or the component
     /// destroyed, not when it is only disabled.

@@ -157,17 +157,6 @@ bool SceneObject::IsUnder(const SceneObject& ancestor) const {
     return this == &ancestor || (m_parent && m_parent->IsUnder(ancestor));
 }
 
-int SceneObject::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
-void SceneObject::SetSiblingIndex(int index) {
-    std::vector<SceneObject*>& siblings = Siblings();
-    if (std::erase(siblings, this) == 0) return;
-    siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
-    TellParent();
-}
-
 void SceneObject::SetLocalPose(Vector3 position, Quaternion rotation) {
     if (position == m_localPosition && rotation == m_localRotation) return;
     m_localPosition = position;

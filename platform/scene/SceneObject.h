@@ -72,9 +72,6 @@ public:
     Ref<SceneObject> FindChild(std::string_view path) const;
     /// True for the ancestor itself too.
     bool IsUnder(const SceneObject& ancestor) const;
-    int SiblingIndex() const;
-    /// Clamped, so a large index puts it last.
-    void SetSiblingIndex(int index);
     /// Visits this object and then all below it, depth first.
     template <class F>
     void Walk(F&& visit, Inactive inactive = Inactive::Include) {

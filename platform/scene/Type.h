@@ -99,14 +99,11 @@ public:
     const std::string& Name() const { return m_name; }
     /// "Lanthorn.UniversalUpdater"
     const std::string& FullName() const { return m_fullName; }
-    bool IsA(const TypeInfo& other) const { return this == &other || (m_base && m_base->IsA(other)); }
     /// This class, or a base of it, has that name.
     bool IsNamed(std::string_view name) const;
     int WakeOrder() const { return m_wakeOrder; }
     const Attributes& GetAttributes() const { return m_attributes; }
 
-    std::span<const FieldInfo> Fields() const { return m_fields; }
-    std::span<const MethodInfo> Methods() const { return m_methods; }
     const FieldInfo* FindField(std::string_view name) const;
     const MethodInfo* FindMethod(std::string_view name) const;
 

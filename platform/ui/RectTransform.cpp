@@ -51,12 +51,6 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
     Owner().SetLocalPosition({position - m_fromAnchor, Owner().LocalPosition().z});
 }
 
-void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    m_anchorMin = min;
-    m_anchorMax = max;
-    Refresh();
-}
-
 void RectTransform::SetPivot(Vector2 pivot) { Change(m_pivot, pivot); }
 
 void RectTransform::SetOffsets(Vector2 min, Vector2 max) {

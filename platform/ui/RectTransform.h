@@ -51,7 +51,6 @@ public:
     Vector2 AnchorMin() const { return m_anchorMin; }
     Vector2 AnchorMax() const { return m_anchorMax; }
     Vector2 Pivot() const { return m_pivot; }
-    void SetAnchors(Vector2 min, Vector2 max);
     void SetPivot(Vector2 pivot);
 
     /// Of the bottom left and the top right corner, from their anchors.

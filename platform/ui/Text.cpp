@@ -76,10 +76,6 @@ void Text::SetText(std::string_view text) {
     Invalidate();
 }
 
-void Text::SetFontSize(float size) {
-    if (std::exchange(m_fontSize, size) != size) Invalidate();
-}
-
 void Text::Invalidate() {
     m_parsed = false;
     m_placedIn.reset();

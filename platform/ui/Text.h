@@ -13,8 +13,6 @@ public:
 
     const std::string& GetText() const { return m_text; }
     void SetText(std::string_view text);
-    float FontSize() const { return m_fontSize; }
-    void SetFontSize(float size);
 
     /// The room that it needs at its full size; when it wraps, at its present width.
     Vector2 PreferredSize();

@@ -44,7 +44,6 @@ public:
 
     std::span<const Letter> Letters() const { return m_letters; }
     float Scale() const { return m_scale; }
-    int LineCount() const { return static_cast<int>(m_lines.size()); }
 
     /// Of one character, in ems; 0 when no font has it.
     static float Advance(char32_t code);
