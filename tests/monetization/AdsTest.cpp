@@ -9,6 +9,7 @@
 #include "monetization/exit/ExitView.h"
 #include "monetization/redpackets/HongbaoCtrl.h"
 #include "monetization/sdk/ADManager.h"
+#include "monetization/sdk/AndroidBridge.h"
 #include "platform/audio/Audio.h"
 #include "platform/storage/UserFolder.h"
 #include "platform/ui/Text.h"
