@@ -106,6 +106,37 @@ TEST_F(AdsTest, AButtonWaitsForItsVideoAndThenStays) {
     }
 }
 
+TEST_F(AdsTest, ThePublishersOwnAdsAnswerWhenTheirSdkSaysSoAndRestAfterAnInterstitial) {
+    Launch();
+    InterstitialAd& interstitial = *InterstitialAd::GetInstance();
+    RewardedVideoAd& rewarded = *RewardedVideoAd::GetInstance();
+    std::string heard;
+    const auto hear = [&](char what) { return [&heard, what] { heard += what; }; };
+    const auto hearVideo = [&](bool watched) { heard += watched ? 'y' : 'n'; };
+
+    interstitial.DisplaySdkAd(hear('i'));
+    EXPECT_EQ(heard, "");
+    SDKEvents::OnInterstitialFailed();
+    interstitial.DisplaySdkAd(hear('c'));
+    SDKEvents::OnInterstitialClosed();
+    interstitial.DisplaySdkAd(hear('r'));
+    RunSeconds(29.5f);
+    EXPECT_TRUE(interstitial.IsCoolingDown());
+    RunSeconds(0.6f);
+    interstitial.DisplaySdkAd(hear('x'));
+    EXPECT_EQ(heard, "icr");
+
+    for (Event<>* end : {&SDKEvents::OnRewardedVideoClosed, &SDKEvents::OnRewardedVideoFailed}) {
+        rewarded.ShowSdkRewardedVideo(hearVideo);
+        SDKEvents::OnRewardedVideoRewarded();
+        (*end)();
+    }
+    SDKEvents::OnRewardedVideoAvailabilityChanged(false);
+    rewarded.ShowSdkRewardedVideo(hearVideo);
+    EXPECT_EQ(heard, "icrynn");
+    EXPECT_FALSE(rewarded.IsSdkVideoAvailable());
+}
+
 TEST_F(AdsTest, ATunedValuePutsAWhiteBarWhereTheBannerWouldBe) {
     Tune("EnableDebugWhiteBannerAndroid", true);
     Launch();
