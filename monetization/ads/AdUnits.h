@@ -42,7 +42,8 @@ public:
     static void ShowRewardedVideoAd() {}
 };
 
-/// What the publisher's own SDK would tell of its ads. This edition ships without it, so nothing raises these.
+/// What the publisher's own SDK would tell of its ads. This edition ships without it, so nothing raises
+/// these.
 class SDKEvents {
 public:
     static inline Event<> OnSDKInitialized;
@@ -63,8 +64,8 @@ public:
     /// Calls back at once, without waiting for the ad.
     void TryDisplayAd(const Delegate<>& callback);
 
-    /// Shows the publisher's own interstitial, which nothing asks for in this edition. The callback comes when
-    /// it has closed or failed, or at once while the last one closed less than 30 s of real time ago.
+    /// Shows the publisher's own interstitial, which nothing asks for in this edition. The callback comes
+    /// when it has closed or failed, or at once while the last one closed less than 30 s of real time ago.
     void DisplaySdkAd(Delegate<> callback);
     bool IsCoolingDown() const;
 
@@ -84,8 +85,8 @@ public:
     /// The callback says whether the reward was earned. It never comes when the video is not ready.
     void ShowRewardedVideo(const std::string& name, Delegate<bool> callback);
 
-    /// Shows the publisher's own video, which nothing asks for in this edition. The callback comes when it has
-    /// closed or failed, and at once, with false, while the SDK has none.
+    /// Shows the publisher's own video, which nothing asks for in this edition. The callback comes when it
+    /// has closed or failed, and at once, with false, while the SDK has none.
     void ShowSdkRewardedVideo(Delegate<bool> callback);
     /// As the SDK last said.
     bool IsSdkVideoAvailable() const { return m_isAvailable; }

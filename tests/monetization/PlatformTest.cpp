@@ -50,8 +50,8 @@ TEST_F(PlatformTest, ANoticeThePointsAndAReportEachReachTheirOneListenerOnce) {
     core.integralNoticeCallFun = [&](const std::string& text) { heard.push_back("notice " + text); };
     core.integralPointsCallFun = [&](const Json& record) { heard.push_back("points " + record.Dump()); };
     core.integralReportCallFun = [&](const Json& record) { heard.push_back("report " + record.Dump()); };
-    for (const char* answer : {"0#", "0#a#b", "0#again", "1#{", "1#{\"points\":600}", "1#{}", "2", "2#[1]",
-                               "-1#x", "x#1"})
+    for (const char* answer :
+         {"0#", "0#a#b", "0#again", "1#{", "1#{\"points\":600}", "1#{}", "2", "2#[1]", "-1#x", "x#1"})
         Answer("CoreManager", "GetIntegralDataCallBack", answer);
     EXPECT_THAT(heard, ElementsAre("notice a#b", R"(points {"points":600})", "report [1]"));
 }
