@@ -165,9 +165,13 @@ TEST_F(ExitTest, TheBackKeySavesAndHoldsTimeEvenDuringASlowMotion) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
-TEST_F(ExitTest, APlatformWithItsOwnDialogShowsThatInstead) {
+TEST_F(ExitTest, APlatformsOwnDialogShowsInsteadAndTheDevelopersKeyMOnlyFlipsAFlag) {
     Sdk().supportsExit = true;
     Launch();
+    const bool wasReady = OmniAdsManager::isInternetReady;
+    InputFeed::TapKey(Key::M);
+    RunFrames(3);
+    EXPECT_NE(OmniAdsManager::isInternetReady, wasReady);
     PressBack();
     EXPECT_FALSE(ExitView::IsShowing);
     EXPECT_THAT(TakeCalls("openExitGame"), testing::SizeIs(1));
