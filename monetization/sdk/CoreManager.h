@@ -63,7 +63,7 @@ private:
     }
     void GetGameConfigCallBack(const std::string& result);
     void GetIntegralDataCallBack(const std::string& message);
-    /// Of a notice, the points or a report: what the player was told, which the listener hears once.
+    /// A notice, the points or a report: their listener hears the first one that says something, and is gone.
     void Tell(CallBackType kind, const std::string& info);
     void IntegralOutOrderIdCallBack(const std::string& outOrderId);
 
