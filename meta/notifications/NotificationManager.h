@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "framework/states/NGameManager.h"
@@ -43,6 +44,13 @@ class NotificationScreen final : public Component {
 public:
     static void Describe(Type<NotificationScreen>& type);
 
+    enum class NotificationAuthType { INCOME, DAILY_SPIN, BOTH };
+    /// The screen's text for each reason to ask. Nothing reads it: the screen always asks about both.
+    static constexpr std::array<std::string_view, 3> NOTIFICATION_KEY = {
+        "notif_auth_offline_income", "notif_auth_daily_spin", "notif_auth_offline_income_daily_spin"};
+
+    /// Does nothing. The screen comes up with the UI event "ShowNotificationScreen".
+    void Show(NotificationAuthType /*authType*/) {}
     void Accept();
     void Deny();
 

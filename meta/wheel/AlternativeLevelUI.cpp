@@ -86,6 +86,7 @@ void AlternativeLevelUI::OnReward() {
     if (!std::exchange(isShowing, false)) return;
     Levels().UnloadLevel();
     Levels().ShouldLoadAlternativeLevel = true;
+    m_loadFromPopup = true;
     m_uiView->Hide();
     ComponentExt::InvokeNextFrame(this, {this, &AlternativeLevelUI::LoadAlternative});
 }
@@ -93,6 +94,7 @@ void AlternativeLevelUI::OnReward() {
 void AlternativeLevelUI::LoadAlternative() {
     Levels().LoadCurrentLevel();
     ApplyTheme();
+    m_loadFromPopup = false;
     ComponentExt::InvokeNextFrame(this, [] { SingletonHelper::Get<TitleScreen>()->LaunchGame(); });
 
     const Ref<SkinItem> trial = m_preview.Item().As<SkinItem>();
@@ -109,9 +111,11 @@ void AlternativeLevelUI::Close() {
     SingletonHelper::Get<TitleScreen>()->NextStep();
 }
 
-// At the end of the frame, because the level manager applies the level's own theme after this event.
+// At the end of the frame, because the level manager applies the level's own theme after this event. A load
+// by the offer itself applies it at once, after the load.
 void AlternativeLevelUI::OnLevelLoad(Ref<GameLevel> level) {
-    if (Offers(level)) ComponentExt::InvokeEndOfFrame(this, {this, &AlternativeLevelUI::ApplyTheme});
+    if (Offers(level) && !m_loadFromPopup)
+        ComponentExt::InvokeEndOfFrame(this, {this, &AlternativeLevelUI::ApplyTheme});
 }
 
 void AlternativeLevelUI::ApplyTheme() {

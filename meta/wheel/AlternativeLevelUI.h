@@ -46,6 +46,8 @@ private:
 
     Ref<UiView> m_uiView;
     ItemPreview m_preview;
+    /// From the offer's taking to its load.
+    bool m_loadFromPopup = false;
 };
 
 }  // namespace kavrel

@@ -11,6 +11,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/base/Format.h"
 #include "platform/base/Random.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/phone/Haptics.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Button.h"
@@ -55,12 +56,6 @@ void ShrinkAway(Ref<SceneObject> object, float seconds) {
     Tween::Scale(object, 0, seconds).SetEase(Ease::InCubic).OnComplete([object] {
         object->SetActive(false);
     });
-}
-
-void Flare(Ref<Image> flare) {
-    constexpr float kSeconds = 0.9f;
-    Tween::Scale(flare->Owner(), 1.5f, kSeconds).From(Vector3(0.4f));
-    Tween::Fade(flare, 0, kSeconds).From(1.0f).SetEase(Ease::InQuad);
 }
 
 }  // namespace
@@ -211,7 +206,7 @@ void BulletWheelUI::OnStopped() {
     const int sector = m_lastSector = SectorAt(m_angle);
     Tween::PunchScale(m_icons.at(sector), Vector3(0.2f), 0.4f, 1, 1);
     m_unlockFX->Owner().SetPosition(m_icons[sector]->Position());
-    Flare(m_unlockFX);
+    m_unlockFX->Play();
     ComponentExt::InvokeAfter(this, m_timeBeforeEndPanel, [this, sector] { ShowEndPanel(sector); });
 
     InputController& input = *SingletonHelper::Get<InputController>();
@@ -227,7 +222,7 @@ void BulletWheelUI::ShowEndPanel(int sector) {
     ShrinkAway(m_wheelRoot, 0.3f);
     PopIn(m_typePanels.at(sector), 0.5f);
     BlendBackground(m_topColors.at(sector), m_bottomColors.at(sector), 0.6f);
-    Flare(m_endPanelFX);
+    m_endPanelFX->Play();
     AudioMrg::instance->PlaySound(AudioClipPath::getpower, false);
 }
 

@@ -7,6 +7,7 @@
 namespace kavrel {
 class Button;
 class Image;
+class ParticleSystem;
 class Material;
 class Text;
 class UiView;
@@ -68,8 +69,8 @@ private:
     float m_minWheelTime = 1.5f;
     float m_maxWheelTime = 2.5f;
     /// Each flares up and fades.
-    Ref<Image> m_unlockFX;
-    Ref<Image> m_endPanelFX;
+    Ref<ParticleSystem> m_unlockFX;
+    Ref<ParticleSystem> m_endPanelFX;
     // By sector. Sector 0 lies clockwise of the pointer while the wheel is upright.
     std::vector<BulletType> m_bulletType;
     std::vector<Ref<SceneObject>> m_icons;

@@ -30,8 +30,44 @@ void InterstitialAd::TryDisplayAd(const Delegate<>& callback) {
     callback();
 }
 
+void InterstitialAd::Wake() {
+    Singleton::Wake();
+    SDKEvents::OnInterstitialClosed.Add(this, &InterstitialAd::OnInterstitialClosed);
+    SDKEvents::OnInterstitialFailed.Add(this, &InterstitialAd::OnInterstitialFailed);
+}
+
+void InterstitialAd::DisplaySdkAd(Delegate<> callback) {
+    if (IsCoolingDown() || !SDKInterface::IsInterstitialAvailable()) return callback();
+    m_onAdDone = std::move(callback);
+    SDKInterface::ShowInsterstitial();
+}
+
+bool InterstitialAd::IsCoolingDown() const {
+    return m_lastClosedAt && Time::RealNow() - *m_lastClosedAt < kCooldownSeconds;
+}
+
+void InterstitialAd::OnInterstitialClosed() {
+    m_lastClosedAt = Time::RealNow();
+    std::exchange(m_onAdDone, {})();
+}
+
 void RewardedVideoAd::ShowRewardedVideo(const std::string& name, Delegate<bool> callback) {
     OmniAdsManager::showRewarded(name, std::move(callback));
+}
+
+void RewardedVideoAd::Wake() {
+    Singleton::Wake();
+    SDKEvents::OnRewardedVideoRewarded.Add(this, &RewardedVideoAd::OnRewarded);
+    SDKEvents::OnRewardedVideoFailed.Add(this, &RewardedVideoAd::OnFailed);
+    SDKEvents::OnRewardedVideoClosed.Add(this, &RewardedVideoAd::OnClosed);
+    SDKEvents::OnRewardedVideoAvailabilityChanged.Add(this, &RewardedVideoAd::OnAvailabilityChanged);
+}
+
+void RewardedVideoAd::ShowSdkRewardedVideo(Delegate<bool> callback) {
+    if (!m_isAvailable) return callback(false);
+    m_rewarded = false;
+    m_onVideoDone = std::move(callback);
+    SDKInterface::ShowRewardedVideoAd();
 }
 
 void ButtonAdsAvailable::Describe(Type<ButtonAdsAvailable>& type) {
@@ -69,6 +105,13 @@ void ButtonAdsAvailable::SetInteractable(bool value) {
 }
 
 void BannerAd::Wake() {
+    SDKEvents::OnSDKInitialized.Add(this, &BannerAd::Init);
+    if (SDKInterface::IsInitialized()) Init();
+}
+
+void BannerAd::Init() {
+    if (std::exchange(m_isInited, true)) return;
+    SDKEvents::OnBannerLoaded.Add(this, [] { SDKInterface::ShowBanner(); });
     if (SingletonHelper::Get<LevelManager>()->RealLevelIndex() > 0) Load();
     SingletonHelper::Get<NGameManager>()->RegisterOnEnterState(NEGameState::VICTORY, {this, &BannerAd::Load});
 }

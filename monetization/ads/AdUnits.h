@@ -42,6 +42,20 @@ public:
     static void ShowRewardedVideoAd() {}
 };
 
+/// What the publisher's own SDK would tell of its ads. This edition ships without it, so nothing raises
+/// these.
+class SDKEvents {
+public:
+    static inline Event<> OnSDKInitialized;
+    static inline Event<> OnBannerLoaded;
+    static inline Event<> OnInterstitialClosed;
+    static inline Event<> OnInterstitialFailed;
+    static inline Event<> OnRewardedVideoRewarded;
+    static inline Event<> OnRewardedVideoFailed;
+    static inline Event<> OnRewardedVideoClosed;
+    static inline Event<bool> OnRewardedVideoAvailabilityChanged;
+};
+
 class InterstitialAd final : public Lanthorn::Singleton<InterstitialAd> {
 public:
     /// Only the cheat menu reads it, for its label.
@@ -49,12 +63,44 @@ public:
 
     /// Calls back at once, without waiting for the ad.
     void TryDisplayAd(const Delegate<>& callback);
+
+    /// Shows the publisher's own interstitial, which nothing asks for in this edition. The callback comes
+    /// when it has closed or failed, or at once while the last one closed less than 30 s of real time ago.
+    void DisplaySdkAd(Delegate<> callback);
+    bool IsCoolingDown() const;
+
+private:
+    static constexpr double kCooldownSeconds = 30;
+
+    void Wake() override;
+    void OnInterstitialClosed();
+    void OnInterstitialFailed() { std::exchange(m_onAdDone, {})(); }
+
+    Delegate<> m_onAdDone;
+    std::optional<double> m_lastClosedAt;
 };
 
 class RewardedVideoAd final : public Lanthorn::Singleton<RewardedVideoAd> {
 public:
     /// The callback says whether the reward was earned. It never comes when the video is not ready.
     void ShowRewardedVideo(const std::string& name, Delegate<bool> callback);
+
+    /// Shows the publisher's own video, which nothing asks for in this edition. The callback comes when it
+    /// has closed or failed, and at once, with false, while the SDK has none.
+    void ShowSdkRewardedVideo(Delegate<bool> callback);
+    /// As the SDK last said.
+    bool IsSdkVideoAvailable() const { return m_isAvailable; }
+
+private:
+    void Wake() override;
+    void OnRewarded() { m_rewarded = true; }
+    void OnFailed() { std::exchange(m_onVideoDone, {})(false); }
+    void OnClosed() { std::exchange(m_onVideoDone, {})(std::exchange(m_rewarded, false)); }
+    void OnAvailabilityChanged(bool available) { m_isAvailable = available; }
+
+    Delegate<bool> m_onVideoDone;
+    bool m_rewarded = false;
+    bool m_isAvailable = SDKInterface::IsRewardedVideoAdAvailable();
 };
 
 /// Hides the button beside it until its video has been ready once.
@@ -87,8 +133,10 @@ public:
 
 private:
     void Wake() override;
+    void Init();
     void Load();
 
+    bool m_isInited = false;
     bool m_adShown = false;
     Ref<SceneObject> background;
 };

@@ -35,6 +35,9 @@ public:
     /// Any other number turns the wheel off.
     static inline WheelShowType CurrentWheelShowType = WheelShowType::Button;
     static WheelShowType GetWheelShowType() { return CurrentWheelShowType; }
+    /// Would answer every question about a video in a development editor, which the game never runs in, so
+    /// nothing reads it. The key M flips it.
+    static inline bool isInternetReady = false;
 
     /// False when a rule forbids it. Nothing tells of its end.
     static bool showInterstitial(const std::string& place);

@@ -2,7 +2,7 @@
 
 #include "kit/data/Data.h"
 #include "monetization/ads/AdUnits.h"
-#include "monetization/analytics/CustomAnalytics.h"
+#include "monetization/analytics/SessionEvents.h"
 #include "platform/base/EnumNames.h"
 
 namespace kavrel {
@@ -148,26 +148,6 @@ class RewardedVideoAdEvents final : public ICustomAnalytic {
     bool isFirstOfSession = true;
 };
 
-/// Reports the first hundred sessions. This edition leaves it unsubscribed.
-class SessionEvents final : public ICustomAnalytic {
-public:
-    static void OnSessionStarted(const Payload& data) {
-        if (std::get<int>(data.at(0)) == 1) SDKInterface::TrackDesignEvent("GameLaunched");
-        Track(data, "Started");
-    }
-    static void OnSessionEnded(const Payload& data) { Track(data, "Played"); }
-
-private:
-    void RegisterTo(Bus&) override {}
-
-    static void Track(const Payload& data, std::string_view step) {
-        const int session = std::get<int>(data.at(0));
-        const float seconds = std::trunc(std::get<float>(data.at(3)) - std::get<float>(data.at(4)));
-        if (session <= 100)
-            SDKInterface::TrackDesignEvent(fmt::format("Session:{}:{}", session, step), seconds);
-    }
-};
-
 template <class... Handlers>
 std::vector<std::unique_ptr<ICustomAnalytic>> OneOfEach() {
     std::vector<std::unique_ptr<ICustomAnalytic>> handlers;
@@ -176,6 +156,37 @@ std::vector<std::unique_ptr<ICustomAnalytic>> OneOfEach() {
 }
 
 }  // namespace
+
+std::vector<SessionEvents::DesignEvent> SessionEvents::OnSessionStarted(const Payload& data) {
+    std::vector<DesignEvent> events;
+    if (std::get<int>(data.at(0)) == 1) events.push_back({"GameLaunched"});
+    if (const auto mark = Mark(data, "Started")) events.push_back(*mark);
+    return Send(std::move(events));
+}
+
+std::vector<SessionEvents::DesignEvent> SessionEvents::OnSessionEnded(const Payload& data) {
+    std::vector<DesignEvent> events;
+    if (const auto mark = Mark(data, "Played")) events.push_back(*mark);
+    return Send(std::move(events));
+}
+
+std::optional<SessionEvents::DesignEvent> SessionEvents::Mark(const Payload& data, std::string_view step) {
+    const int session = std::get<int>(data.at(0));
+    if (session > 100) return std::nullopt;
+    return DesignEvent{fmt::format("Session:{}:{}", session, step),
+                       std::trunc(std::get<float>(data.at(3)) - std::get<float>(data.at(4)))};
+}
+
+std::vector<SessionEvents::DesignEvent> SessionEvents::Send(std::vector<DesignEvent> events) {
+    for (const DesignEvent& event : events) {
+        if (event.value) {
+            SDKInterface::TrackDesignEvent(event.name, *event.value);
+        } else {
+            SDKInterface::TrackDesignEvent(event.name);
+        }
+    }
+    return events;
+}
 
 std::vector<std::unique_ptr<ICustomAnalytic>> MakeAnalyticHandlers() {
     return OneOfEach<BannerAdEvents, InterstitialAdEvents, IterationLevelEvents, LevelEvents,

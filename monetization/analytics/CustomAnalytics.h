@@ -52,6 +52,12 @@ public:
     // The two services that the texts are meant for. This edition has neither, so nothing leaves the device.
     static void GASend(std::string_view /*text*/, float /*value*/ = 0) {}
     static void FBSend(std::string_view /*text*/, const Json::Object& /*parameters*/ = {}) {}
+    // Where the publisher's ad SDK would report to the bus, and where the services' senders would be made.
+    // This edition has neither, so these do nothing.
+    void RegisterBannerAdCallbacks() {}
+    void RegisterInterstitialAdCallbacks() {}
+    void RegisterRewardedVideoAdCallbacks() {}
+    void MakeSenders() {}
 
 private:
     void Wake() override;

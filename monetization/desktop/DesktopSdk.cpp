@@ -1,6 +1,7 @@
 #include "monetization/desktop/DesktopSdk.h"
 
 #include "framework/text/I18n.h"
+#include "monetization/sdk/AndroidBridge.h"
 #include "monetization/sdk/CoreManager.h"
 #include "platform/assets/Assets.h"
 #include "platform/base/Text.h"

@@ -149,14 +149,32 @@ void ExchangeManager::OnOrders(const std::string& answer) {
     const Orders orders = ReadOrders(record, "orderList");
     if (orders.empty()) return;
 
-    const auto onVerdict = [this, orders,
-                            lost = ReadOrders(record, "lostOrderList")](const std::string& verdict) {
+    const auto onVerdict = [this, record, orders](const std::string& verdict) {
+        if (verdict != "1") {
+            // The player's points may be gone, and the orders wait on the platform as lost ones.
+            Log::Error("Integral updateOrderState ==== {}", verdict);
+            return OnExchangeFail("兑换失败，请重试");
+        }
         Log::Info("Integral updateOrderState ==== {}", verdict);
-        const bool credited = verdict == "1" && Credit(orders);
-        const bool creditedLost = verdict == "1" && !lost.empty() && Credit(lost);
-        if (!credited && !creditedLost) OnExchangeFail("兑换失败，请重试");
+        if (!CreditConfirmed(record, orders)) OnExchangeFail("兑换失败，请重试");
     };
     CoreManager::Instance()->updateOrderState(answer, {this, onVerdict});
+}
+
+bool ExchangeManager::CreditConfirmed(const Json& record, const Orders& orders) {
+    const Orders lost = ReadOrders(record, "lostOrderList");
+    const auto listed = [&record](std::string_view list) {
+        const Json* found = record.Find(list);
+        return found ? found->Dump() : "null";
+    };
+    Log::Info(" exchangeOrders === {}", record.Dump());
+    Log::Info("Integral exchangeOrders lostOrderList ==== {}, orderList == {}", listed("lostOrderList"),
+              listed("orderList"));
+    Log::Info("Integral exchangeOrders.orderList 222 ");
+    const bool credited = Credit(orders);
+    if (lost.empty()) return credited;
+    Log::Info("Integral exchangeOrders.lostOrderList 111 ");
+    return Credit(lost) || credited;
 }
 
 bool ExchangeManager::Credit(const Orders& orders) {

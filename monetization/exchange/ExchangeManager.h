@@ -28,6 +28,9 @@ public:
 
     static inline Ref<ExchangeManager> instance;
     static inline Event<> OnGetNoAds;
+    // Nothing raises these two.
+    static inline Event<> OnGetGift;
+    static inline Event<int> OnEnergyChanged;
     /// Both carry the text to show the player.
     static inline Event<const std::string&> OnExchangeSuccess;
     static inline Event<const std::string&> OnExchangeFail;
@@ -78,6 +81,8 @@ private:
     void OnOutOrder(const std::string& outOrderId);
     void OnOrders(const std::string& answer);
     static Orders ReadOrders(const Json& answer, std::string_view list);
+    /// The orders, then the lost ones. False when it credited nothing.
+    bool CreditConfirmed(const Json& record, const Orders& orders);
     /// False when it credited nothing.
     bool Credit(const Orders& orders);
     void Credit(const Product& product, int count, Receipt& receipt);

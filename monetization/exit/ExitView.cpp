@@ -64,6 +64,7 @@ void ExitDetector::Describe(Type<ExitDetector>& type) { type.Field("exitPopup", 
 void ExitDetector::Start() { Input::SetMultiTouch(false); }
 
 void ExitDetector::Update() {
+    if (Input::WasPressed(Key::M)) OmniAdsManager::isInternetReady = !OmniAdsManager::isInternetReady;
     if (!Input::WasPressed(Key::Back) || HongbaoStarter::HongbaoUIs::inst().isShowingAny()) return;
     ExitView::SaveData();
     if (Omni::PayManager::Instance()->IsSupportExit()) return Omni::PayManager::Instance()->OpenExitGame();

@@ -1,5 +1,6 @@
 #include "monetization/sdk/ADManager.h"
 
+#include "monetization/sdk/AndroidPlatforms.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Text.h"
 #include "platform/input/Screen.h"
@@ -12,10 +13,14 @@ namespace {
 constexpr std::string_view kAnswerKeys[] = {"positionName", "result",   "ecpm",   "sid",
                                             "agentName",    "openType", "tradeId"};
 
-/// The position's name, then its width, height, left and top in screen pixels from the top left.
-JavaArguments ConvertNativeParam(RectTransform& rect, const std::string& name) {
+struct ScreenArea {
+    int width = 0, height = 0, x = 0, y = 0;
+};
+
+/// In screen pixels, from the top left.
+ScreenArea ConvertNativeParam(RectTransform& rect) {
     const Ref<Canvas> canvas = rect.Owner().GetComponentInParent<Canvas>();
-    if (!canvas) return {name, 0, 0, 0, 0};
+    if (!canvas) return {};
 
     const Rect window = canvas->RootCanvas().GetRectTransform().GetRect();
     const Rect bounds = rect.BoundsIn(canvas->RootCanvas().Owner());
@@ -26,7 +31,7 @@ JavaArguments ConvertNativeParam(RectTransform& rect, const std::string& name) {
     Log::Info("winSizeW:{} winSizeH:{}", window.width, window.height);
     Log::Info(" w: {}  h:{}  x:{}  y:{}, {},{}", bounds.width * scale.x, bounds.height * scale.y,
               corner.x * scale.x, corner.y * scale.y, Screen::Width(), Screen::Height());
-    return {name, ToInt(bounds.width * scale.x), ToInt(bounds.height * scale.y), ToInt(corner.x * scale.x),
+    return {ToInt(bounds.width * scale.x), ToInt(bounds.height * scale.y), ToInt(corner.x * scale.x),
             ToInt(corner.y * scale.y)};
 }
 
@@ -49,11 +54,15 @@ void ADManager::Describe(Type<ADManager>& type) {
     type.Method("VideoCallBack", &ADManager::VideoCallBack).Method("AdClicked", &ADManager::AdClicked);
 }
 
+void ADManager::init() {
+    if (!mInterface) mInterface = std::make_unique<ADAndroid>();
+}
+
 void ADManager::OpenAd(const std::string& name, ADCallback callback) {
     Log::Info("ADManger OpenAd : {}", name);
     if (!IsAdReady(name)) return callback(ADResult::NotReady, {});
     // First, so that a call that throws leaves the sound on. Its answer comes in a later frame.
-    AndroidBridge::CallFun("openAd", {name});
+    mInterface->OpenAd(name);
     if (!callback) return;
     SoundMute();
     callFunDt[name].Add(std::move(callback));
@@ -78,7 +87,8 @@ void ADManager::SoundOpen() {
 }
 
 void ADManager::OpenNativeAd(RectTransform& rect, const std::string& name) {
-    AndroidBridge::CallFun("openYsAd", ConvertNativeParam(rect, name));
+    const ScreenArea area = ConvertNativeParam(rect);
+    mInterface->OpenAd(name, area.width, area.height, area.x, area.y);
 }
 
 void ADManager::OpenYsAdWhenReady(Ref<RectTransform> rect, const std::string& name) {
@@ -90,15 +100,14 @@ Routine ADManager::ExecuteWhenAdReady(Ref<RectTransform> rect, std::string name)
     while (!IsAdReady(name)) co_await Wait::Seconds(1);
     if (!rect) co_return;
     Log::Info("ExecuteWhenAdReady callback");
-    JavaArguments arguments = ConvertNativeParam(*rect, name);
-    arguments.emplace_back(1);
-    AndroidBridge::CallFun("openYsAd", arguments);
+    const ScreenArea area = ConvertNativeParam(*rect);
+    mInterface->OpenYsAd(name, area.width, area.height, area.x, area.y);
 }
 
 void ADManager::CloseAd(const std::string& name) {
     Log::Info("ADManger CloseAd : {}", name);
     ysEnumDics[name].Stop();
-    AndroidBridge::CallFun("closeAd", {name});
+    mInterface->CloseAd(name);
 }
 
 }  // namespace kavrel::Omni

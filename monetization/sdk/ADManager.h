@@ -3,7 +3,8 @@
 #include <map>
 #include <optional>
 
-#include "monetization/sdk/AndroidBridge.h"
+#include "monetization/sdk/MonoSingleton.h"
+#include "platform/scene/Routine.h"
 
 namespace kavrel {
 class RectTransform;
@@ -28,7 +29,7 @@ private:
 };
 
 /// Opens and closes the platform's ads, by the names of their positions.
-class ADManager final : public MonoSingleton<ADManager> {
+class ADManager final : public MonoSingleton<ADManager, ADBase> {
 public:
     static void Describe(Type<ADManager>& type);
 
@@ -36,9 +37,9 @@ public:
 
     Delegate<const std::string&> adClickFun;
 
-    bool IsAdReady(const std::string& name) { return AndroidBridge::CallFun<bool>("isAdReady", {name}); }
+    bool IsAdReady(const std::string& name) { return mInterface->IsAdReady(name); }
     bool IsAdBeOpenInLevel(const std::string& name, int level) {
-        return AndroidBridge::CallFun<bool>("isAdBeOpenInLevel", {name, level});
+        return mInterface->IsAdBeOpenInLevel(name, level);
     }
 
     /// With a callback, the game's sound is paused until the answer comes.
@@ -49,6 +50,7 @@ public:
     void CloseAd(const std::string& name);
 
 private:
+    void init() override;
     Routine ExecuteWhenAdReady(Ref<RectTransform> rect, std::string name);
     void VideoCallBack(const std::string& message);
     void AdClicked(const std::string& name) { adClickFun(name); }

@@ -1,5 +1,6 @@
 #include "monetization/sdk/CoreManager.h"
 
+#include "monetization/sdk/AndroidPlatforms.h"
 #include "platform/base/Text.h"
 
 namespace kavrel::Omni {
@@ -10,27 +11,25 @@ void CoreManager::Describe(Type<CoreManager>& type) {
         .Method("IntegralOutOrderIdCallBack", &CoreManager::IntegralOutOrderIdCallBack);
 }
 
-void CoreManager::Ask(CallBackType kind, IntegralV2Callback callback, std::string_view method,
-                      const JavaArguments& arguments) {
-    // Answers come in a later frame, and a call that throws must leave no asker in the queue.
-    AndroidBridge::CallFun(method, arguments);
-    dicFunc[kind].push_back(std::move(callback));
+void CoreManager::init() {
+    if (!mInterface) mInterface = std::make_unique<CoreAndroid>();
 }
 
 void CoreManager::getProductData(IntegralV2Callback callback) {
-    Ask(CallBackType::ProductData, std::move(callback), "getProdouctData", {});
+    Ask(CallBackType::ProductData, std::move(callback), [](CoreBase& core) { core.getProductData(); });
 }
 
 void CoreManager::getOrderData(const std::string& outOrderId, IntegralV2Callback callback) {
-    Ask(CallBackType::OrderData, std::move(callback), "getOrderData", {outOrderId});
+    Ask(CallBackType::OrderData, std::move(callback), [&](CoreBase& core) { core.getOrderData(outOrderId); });
 }
 
 void CoreManager::getLostOrderData(IntegralV2Callback callback) {
-    Ask(CallBackType::LostOrderData, std::move(callback), "getLostOrderData", {});
+    Ask(CallBackType::LostOrderData, std::move(callback), [](CoreBase& core) { core.getLostOrderData(); });
 }
 
 void CoreManager::updateOrderState(const std::string& orders, IntegralV2Callback callback) {
-    Ask(CallBackType::UpdateOrderState, std::move(callback), "updateOrderState", {orders});
+    Ask(CallBackType::UpdateOrderState, std::move(callback),
+        [&](CoreBase& core) { core.updateOrderState(orders); });
 }
 
 void CoreManager::GetGameConfigCallBack(const std::string& result) {
@@ -44,11 +43,28 @@ void CoreManager::GetIntegralDataCallBack(const std::string& message) {
     Log::Info("Integral info = {}", info);
 
     const std::optional<int> kind = ParseNumber<int>(kindText);
-    const auto askers = kind ? dicFunc.find(static_cast<CallBackType>(*kind)) : dicFunc.end();
+    if (!kind || *kind < 0) return;
+    if (*kind <= static_cast<int>(CallBackType::Report)) return Tell(static_cast<CallBackType>(*kind), info);
+    const auto askers = dicFunc.find(static_cast<CallBackType>(*kind));
     if (askers == dicFunc.end() || askers->second.empty()) return;
     const IntegralV2Callback callback = std::move(askers->second.front());
     askers->second.pop_front();
     callback(info);
+}
+
+void CoreManager::Tell(CallBackType kind, const std::string& info) {
+    if (info.empty()) return;
+    if (kind == CallBackType::Notice) return std::exchange(integralNoticeCallFun, {})(info);
+    Delegate<const Json&>& listener =
+        kind == CallBackType::Points ? integralPointsCallFun : integralReportCallFun;
+    if (!listener) return;
+    Json record;
+    try {
+        record = Json::Parse(info);
+    } catch (const DataError& failure) {
+        return Log::Warning("The points service's answer cannot be read: {}", failure.what());
+    }
+    std::exchange(listener, {})(record);
 }
 
 void CoreManager::IntegralOutOrderIdCallBack(const std::string& outOrderId) {

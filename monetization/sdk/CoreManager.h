@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 
-#include "monetization/sdk/AndroidBridge.h"
+#include "monetization/sdk/MonoSingleton.h"
+#include "platform/base/Json.h"
 
 namespace kavrel::Omni {
 
@@ -11,7 +13,7 @@ namespace kavrel::Omni {
 enum class CallBackType { Notice, Points, Report, ProductData, OrderData, LostOrderData, UpdateOrderState };
 
 /// The platform's ids, game parameters, web pages and points service.
-class CoreManager final : public MonoSingleton<CoreManager> {
+class CoreManager final : public MonoSingleton<CoreManager, CoreBase> {
 public:
     static void Describe(Type<CoreManager>& type);
 
@@ -21,23 +23,25 @@ public:
     Delegate<bool> getGameConfigCallFun;
     /// Hears the id of each order that the player completes.
     Delegate<const std::string&> integralOutOrderIdCallFun;
+    /// Each hears one answer of its kind that says something. The game asks for none of them.
+    Delegate<const std::string&> integralNoticeCallFun;
+    Delegate<const Json&> integralPointsCallFun;
+    Delegate<const Json&> integralReportCallFun;
 
-    std::string GetChannel() { return AndroidBridge::CallFun<std::string>("getChannel"); }
-    std::string GetPrjid() { return AndroidBridge::CallFun<std::string>("getPrjid"); }
-    std::string GetAppid() { return AndroidBridge::CallFun<std::string>("getAppid"); }
-    std::string GetLsn() { return AndroidBridge::CallFun<std::string>("getLsn"); }
-    std::string GetBuyUserId() { return AndroidBridge::CallFun<std::string>("getBuyUserId"); }
+    std::string GetChannel() { return mInterface->GetChannel(); }
+    std::string GetPrjid() { return mInterface->GetPrjid(); }
+    std::string GetAppid() { return mInterface->GetAppid(); }
+    std::string GetLsn() { return mInterface->GetLsn(); }
+    std::string GetBuyUserId() { return mInterface->getBuyUserId(); }
 
-    void InitGameConfig(int version) { AndroidBridge::CallFun("initGameConfig", {version}); }
-    std::string GetConfigValue(const std::string& key) {
-        return AndroidBridge::CallFun<std::string>("getConfigValue", {key});
-    }
+    void InitGameConfig(int version) { mInterface->InitGameConfig(version); }
+    std::string GetConfigValue(const std::string& key) { return mInterface->GetConfigValue(key); }
 
-    void OpenPrivacyPolicy() { AndroidBridge::CallFun("openPrivacyPolicy"); }
-    void OpenUserAgreementByWeb() { AndroidBridge::CallFun("openUserAgreementByWeb"); }
-    void OpenFeedback() { AndroidBridge::CallFun("openFeedback"); }
+    void OpenPrivacyPolicy() { mInterface->OpenPrivacyPolicy(); }
+    void OpenUserAgreementByWeb() { mInterface->OpenUserAgreementByWeb(); }
+    void OpenFeedback() { mInterface->OpenFeedback(); }
     void OpenActivityWeb(const std::string& url, const std::string& title) {
-        AndroidBridge::CallFun("openActivityWeb", {url, title});
+        mInterface->OpenActivityWeb(url, title);
     }
 
     void SetIntegralOutOrderIdCallback(Delegate<const std::string&> listener) {
@@ -48,15 +52,19 @@ public:
     void getOrderData(const std::string& outOrderId, IntegralV2Callback callback);
     void getLostOrderData(IntegralV2Callback callback);
     void updateOrderState(const std::string& orders, IntegralV2Callback callback);
-    void openNewIntegralActivity(const std::string& request) {
-        AndroidBridge::CallFun("openNewIntegralActivity", {request});
-    }
+    void openNewIntegralActivity(const std::string& request) { mInterface->openNewIntegralActivity(request); }
 
 private:
-    void Ask(CallBackType kind, IntegralV2Callback callback, std::string_view method,
-             const JavaArguments& arguments);
+    void init() override;
+    /// The request is made first, so that one that throws leaves no asker waiting. Its answer comes later.
+    void Ask(CallBackType kind, IntegralV2Callback callback, const std::function<void(CoreBase&)>& request) {
+        request(*mInterface);
+        dicFunc[kind].push_back(std::move(callback));
+    }
     void GetGameConfigCallBack(const std::string& result);
     void GetIntegralDataCallBack(const std::string& message);
+    /// A notice, the points or a report: their listener hears the first one that says something, and is gone.
+    void Tell(CallBackType kind, const std::string& info);
     void IntegralOutOrderIdCallBack(const std::string& outOrderId);
 
     std::map<CallBackType, std::deque<IntegralV2Callback>> dicFunc;

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "monetization/sdk/AndroidBridge.h"
+#include "monetization/sdk/MonoSingleton.h"
 
 namespace kavrel::Omni {
 
-class PayManager final : public MonoSingleton<PayManager> {
+/// The store's own dialogs.
+class PayManager final : public MonoSingleton<PayManager, PayBase> {
 public:
     /// Whether the platform has an exit dialog of its own.
-    bool IsSupportExit() { return AndroidBridge::CallFun<bool>("isSupportExit"); }
-    void OpenExitGame() { AndroidBridge::CallFun("openExitGame"); }
-    void OpenMoreGame() { AndroidBridge::CallFun("openMoreGame"); }
+    bool IsSupportExit() { return mInterface->IsSupportExit(); }
+    void OpenExitGame() { mInterface->OpenExitGame(); }
+    void OpenMoreGame() { mInterface->OpenMoreGame(); }
+
+private:
+    void init() override;
 };
 
 }  // namespace kavrel::Omni

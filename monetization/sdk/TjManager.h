@@ -1,29 +1,29 @@
 #pragma once
 
-#include "monetization/sdk/AndroidBridge.h"
-#include "platform/java/Java.h"
+#include "monetization/sdk/MonoSingleton.h"
 
 namespace kavrel::Omni {
 
 /// The platform's statistics.
-class TjManager final : public MonoSingleton<TjManager> {
+class TjManager final : public MonoSingleton<TjManager, TjBase> {
 public:
-    using Attributes = std::vector<std::pair<std::string, std::string>>;
+    using Attributes = TjBase::Attributes;
 
-    void TJCustomEvent(const std::string& eventId) { AndroidBridge::CallFun("TJCustomEvent", {eventId}); }
+    void TJCustomEvent(const std::string& eventId) { mInterface->TJCustomEvent(eventId); }
     void TJCustomEvent(const std::string& eventId, const Attributes& attributes) {
-        const JavaObject map = Java::Class("java.util.HashMap").New();
-        for (const auto& [key, value] : attributes) map.Call("put", {key, value});
-        AndroidBridge::CallFun("TJCustomEvent", {eventId, map});
+        mInterface->TJCustomEvent(eventId, attributes);
     }
 
-    void StartLevel(const std::string& level) { AndroidBridge::CallFun("startLevel", {level}); }
+    void StartLevel(const std::string& level) { mInterface->StartLevel(level); }
     void FinishLevel(const std::string& level, const std::string& score) {
-        AndroidBridge::CallFun("finishLevel", {level, score});
+        mInterface->FinishLevel(level, score);
     }
     void FailLevel(const std::string& level, const std::string& score) {
-        AndroidBridge::CallFun("failLevel", {level, score});
+        mInterface->FailLevel(level, score);
     }
+
+private:
+    void init() override;
 };
 
 }  // namespace kavrel::Omni

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "monetization/sdk/AndroidBridge.h"
+#include "monetization/sdk/MonoSingleton.h"
 
 namespace kavrel::Omni {
 
-class ToolManager final : public MonoSingleton<ToolManager> {
+/// The phone itself.
+class ToolManager final : public MonoSingleton<ToolManager, ToolBase> {
 public:
-    void ShockPhone() { AndroidBridge::CallFun("shockPhone"); }
-    void ApplicationExit() { AndroidBridge::CallFun("applicationExit"); }
+    void ShockPhone() { mInterface->ShockPhone(); }
+    void ApplicationExit() { mInterface->ApplicationExit(); }
+
+private:
+    void init() override;
 };
 
 }  // namespace kavrel::Omni

@@ -37,6 +37,7 @@ enum class Key {
     A,
     C,
     D,
+    M,
     T,
     V,
     X,

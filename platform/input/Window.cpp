@@ -44,6 +44,7 @@ std::optional<Key> ToKey(SDL_Keycode code) {
         case SDLK_a: return Key::A;
         case SDLK_c: return Key::C;
         case SDLK_d: return Key::D;
+        case SDLK_m: return Key::M;
         case SDLK_t: return Key::T;
         case SDLK_v: return Key::V;
         case SDLK_x: return Key::X;

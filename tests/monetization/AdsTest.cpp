@@ -5,10 +5,12 @@
 #include "monetization/ads/OmniAdsManager.h"
 #include "monetization/analytics/CustomAnalytics.h"
 #include "monetization/analytics/FrameRateReports.h"
+#include "monetization/analytics/SessionEvents.h"
 #include "monetization/exchange/ExchangeViews.h"
 #include "monetization/exit/ExitView.h"
 #include "monetization/redpackets/HongbaoCtrl.h"
 #include "monetization/sdk/ADManager.h"
+#include "monetization/sdk/AndroidBridge.h"
 #include "platform/audio/Audio.h"
 #include "platform/storage/UserFolder.h"
 #include "platform/ui/Text.h"
@@ -105,6 +107,37 @@ TEST_F(AdsTest, AButtonWaitsForItsVideoAndThenStays) {
     }
 }
 
+TEST_F(AdsTest, ThePublishersOwnAdsAnswerWhenTheirSdkSaysSoAndRestAfterAnInterstitial) {
+    Launch();
+    InterstitialAd& interstitial = *InterstitialAd::GetInstance();
+    RewardedVideoAd& rewarded = *RewardedVideoAd::GetInstance();
+    std::string heard;
+    const auto hear = [&](char what) { return [&heard, what] { heard += what; }; };
+    const auto hearVideo = [&](bool watched) { heard += watched ? 'y' : 'n'; };
+
+    interstitial.DisplaySdkAd(hear('i'));
+    EXPECT_EQ(heard, "");
+    SDKEvents::OnInterstitialFailed();
+    interstitial.DisplaySdkAd(hear('c'));
+    SDKEvents::OnInterstitialClosed();
+    interstitial.DisplaySdkAd(hear('r'));
+    RunSeconds(29.5f);
+    EXPECT_TRUE(interstitial.IsCoolingDown());
+    RunSeconds(0.6f);
+    interstitial.DisplaySdkAd(hear('x'));
+    EXPECT_EQ(heard, "icr");
+
+    for (Event<>* end : {&SDKEvents::OnRewardedVideoClosed, &SDKEvents::OnRewardedVideoFailed}) {
+        rewarded.ShowSdkRewardedVideo(hearVideo);
+        SDKEvents::OnRewardedVideoRewarded();
+        (*end)();
+    }
+    SDKEvents::OnRewardedVideoAvailabilityChanged(false);
+    rewarded.ShowSdkRewardedVideo(hearVideo);
+    EXPECT_EQ(heard, "icrynn");
+    EXPECT_FALSE(rewarded.IsSdkVideoAvailable());
+}
+
 TEST_F(AdsTest, ATunedValuePutsAWhiteBarWhereTheBannerWouldBe) {
     Tune("EnableDebugWhiteBannerAndroid", true);
     Launch();
@@ -133,9 +166,13 @@ TEST_F(ExitTest, TheBackKeySavesAndHoldsTimeEvenDuringASlowMotion) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
-TEST_F(ExitTest, APlatformWithItsOwnDialogShowsThatInstead) {
+TEST_F(ExitTest, APlatformsOwnDialogShowsInsteadAndTheDevelopersKeyMOnlyFlipsAFlag) {
     Sdk().supportsExit = true;
     Launch();
+    const bool wasReady = OmniAdsManager::isInternetReady;
+    InputFeed::TapKey(Key::M);
+    RunFrames(3);
+    EXPECT_NE(OmniAdsManager::isInternetReady, wasReady);
     PressBack();
     EXPECT_FALSE(ExitView::IsShowing);
     EXPECT_THAT(TakeCalls("openExitGame"), testing::SizeIs(1));
@@ -224,6 +261,33 @@ TEST_F(AnalyticsTest, SessionsAndLevelTimeLeaveOutTheBackground) {
     EXPECT_NEAR(Data::Get("total_gameplay_time", 0.0f), 960, 64);
     EXPECT_EQ(Data::Get("rewarded_videos_shown", 0) + Data::Get("interstitials_shown", 0), 2);
     EXPECT_FALSE(Data::Get("no_rewarded_video_yet", true));
+}
+
+TEST_F(AnalyticsTest, UnsubscribedSessionEventsWouldNameTheFirstHundredSessionsAndTheirLengths) {
+    Launch();
+    std::vector<CustomAnalytics::Payload> marks;
+    for (const AnalyticEvent event : {AnalyticEvent::SessionStarted, AnalyticEvent::SessionEnded}) {
+        CustomAnalytics::GetInstance()->RegisterCallback(
+            event, [&marks](const CustomAnalytics::Payload& data) { marks.push_back(data); });
+    }
+    Calendar::Advance(TimeSpan::FromSeconds(600));
+    world->SetPaused(true);
+    Calendar::Advance(TimeSpan::FromHours(2));
+    world->SetPaused(false);
+    ASSERT_EQ(marks.size(), 2u);
+
+    const auto names = [](const std::vector<SessionEvents::DesignEvent>& events) {
+        std::vector<std::string> texts;
+        for (const auto& [name, value] : events)
+            texts.push_back(fmt::format("{} {}", name, value.value_or(-1)));
+        return texts;
+    };
+    // The clock's seconds are floats, which in 2030 move in steps of 32.
+    EXPECT_THAT(names(SessionEvents::OnSessionEnded(marks[0])), ElementsAre("Session:1:Played 608"));
+    EXPECT_THAT(names(SessionEvents::OnSessionStarted(marks[1])), ElementsAre("Session:2:Started 7200"));
+    EXPECT_THAT(names(SessionEvents::OnSessionStarted({1, 0.f, 0.f, 10.5f, 0.f})),
+                ElementsAre("GameLaunched -1", "Session:1:Started 10"));
+    EXPECT_THAT(SessionEvents::OnSessionStarted({101, 0.f, 0.f, 10.f, 0.f}), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, ASenderHoldsEventsUntilItsServiceIsReady) {

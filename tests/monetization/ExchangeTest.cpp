@@ -71,6 +71,10 @@ TEST_F(ExchangeTest, AButtonWhoseScreenHasGoneIsNotPressedByALaterPurchase) {
 }
 
 TEST_F(ExchangeTest, SpareNoAdsUnitsBecomeEpicVouchersAndBadOrdersAreSkipped) {
+    std::vector<std::string> steps;
+    const Log::Listener listener([&](Severity, std::string_view line) {
+        if (line.starts_with("Integral exchangeOrders")) steps.emplace_back(line.substr(0, 42));
+    });
     Deliver(R"({"orderList": [{"productId": "101", "num": "3"}, {"productId": "103", "num": "lots"},
                               {"productId": "103", "num": "-4"}, {"productId": "105", "num": "5"}],
                 "lostOrderList": [{"productId": "103", "num": "2"}]})");
@@ -78,6 +82,9 @@ TEST_F(ExchangeTest, SpareNoAdsUnitsBecomeEpicVouchersAndBadOrdersAreSkipped) {
     EXPECT_TRUE(ExchangeManager::HadNoAds());
     EXPECT_EQ(Exchange().product_epic_skin.chanceAmount(), 7);
     EXPECT_THAT(TakeCalls("closeAd"), testing::Contains(R"(["banner"])"));
+    EXPECT_THAT(steps, ElementsAre(testing::StartsWith("Integral exchangeOrders lostOrderList"),
+                                   "Integral exchangeOrders.orderList 222 ",
+                                   "Integral exchangeOrders.lostOrderList 111 "));
 }
 
 TEST_F(ExchangeTest, WhatIsMalformedRefusedOrRepeatedCreditsNothing) {
@@ -90,6 +97,7 @@ TEST_F(ExchangeTest, WhatIsMalformedRefusedOrRepeatedCreditsNothing) {
     EXPECT_TRUE(told.empty());
 
     Deliver(order, "0");
+    EXPECT_THAT(errors.Take(), ElementsAre("Integral updateOrderState ==== 0"));
     Deliver(R"({"orderList": [{"productId": "unknown", "num": "1"}, null]})");
     Deliver(order);
     Deliver(order);

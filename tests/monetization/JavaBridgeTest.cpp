@@ -2,11 +2,13 @@
 
 #include "app/Game.h"
 #include "monetization/sdk/ADManager.h"
+#include "monetization/sdk/AndroidBridge.h"
 #include "monetization/sdk/CoreManager.h"
 #include "monetization/sdk/PayManager.h"
 #include "monetization/sdk/TjManager.h"
 #include "monetization/sdk/ToolManager.h"
 #include "platform/assets/Scenes.h"
+#include "platform/java/Java.h"
 #include "platform/storage/TemporaryFolder.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/OwnProcess.h"

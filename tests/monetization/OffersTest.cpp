@@ -1,5 +1,6 @@
 #include "framework/levels/LevelManager.h"
 #include "framework/screens/TitleScreen.h"
+#include "framework/themes/Theme.h"
 #include "meta/wheel/BulletWheelUI.h"
 #include "monetization/exchange/ExchangeManager.h"
 #include "monetization/offers/PowerOffers.h"
@@ -105,13 +106,15 @@ TEST_F(OffersTest, ABossOfferDeclinedPlaysThePlainLevel) {
     EXPECT_EQ(The<LevelManager>().CurrentLevel->LevelTag(), "");
 }
 
-TEST_F(OffersTest, ABonusOfferTakenIsPlayedInATrialSkin) {
+TEST_F(OffersTest, ABonusOfferTakenIsPlayedInATrialSkinAndTheOffersTheme) {
     Launch();
     const Ref<SkinItem> own = PawnSkin();
     GoToOfferOf("bonus");
+    The<LevelManager>().GetLevelToLoad()->AlternativeLevel()->LevelTheme = Assets::Load<Theme>("themes/Noon");
     WatchVideo("Watch");
     EXPECT_EQ(GameState(), INGAME);
     EXPECT_EQ(The<LevelManager>().CurrentLevel->LevelTag(), "bonus");
+    EXPECT_EQ(The<ThemeManager>().CurrentTheme, Assets::Load<Theme>("themes/Sunset"));
     EXPECT_NE(PawnSkin(), own);
     ReturnToLobby();
     EXPECT_EQ(PawnSkin(), own);

@@ -1,0 +1,60 @@
+#include "monetization/ads/AdPlacement.h"
+#include "monetization/sdk/ADManager.h"
+#include "monetization/sdk/AndroidPlatforms.h"
+#include "monetization/sdk/CoreManager.h"
+#include "monetization/sdk/PayManager.h"
+#include "monetization/sdk/TjManager.h"
+#include "monetization/sdk/ToolManager.h"
+#include "tests/monetization/SdkTest.h"
+
+namespace kavrel {
+namespace {
+
+using namespace Omni;
+using testing::ElementsAre;
+using PlatformTest = SdkTest;
+
+template <class Manager, class Android>
+void ExpectAndroid(std::string_view tag) {
+    SCOPED_TRACE(tag);
+    const Ref<Manager> manager = Manager::Instance();
+    EXPECT_EQ(manager->Tag(), tag);
+    EXPECT_NE(dynamic_cast<Android*>(&manager->Interface()), nullptr);
+    EXPECT_NE(dynamic_cast<Android*>(CreatePlatform(fmt::format("Omni.{}Android", tag)).get()), nullptr);
+}
+
+TEST_F(PlatformTest, EachManagerTakesTheAndroidImplementationNamedAfterIt) {
+    ExpectAndroid<ADManager, ADAndroid>("AD");
+    ExpectAndroid<CoreManager, CoreAndroid>("Core");
+    ExpectAndroid<TjManager, TjAndroid>("Tj");
+    ExpectAndroid<PayManager, PayAndroid>("Pay");
+    ExpectAndroid<ToolManager, ToolAndroid>("Tool");
+    for (const char* name : {"Omni.ADManagerAndroid", "ADAndroid", "Omni.ADDesktop", ""})
+        EXPECT_EQ(CreatePlatform(name), nullptr) << name;
+}
+
+TEST_F(PlatformTest, ADestroyedManagerAnswersNothingFromThenOn) {
+    Launch();
+    Destroy(ADManager::Instance()->Owner());
+    RunFrames();
+    EXPECT_FALSE(ADManager::Instance());
+    EXPECT_FALSE(SceneObject::Find("ADManager"));
+    OriginAdsRect::HideAds();
+    EXPECT_TRUE(CoreManager::Instance());
+}
+
+TEST_F(PlatformTest, ANoticeThePointsAndAReportEachReachTheirOneListenerOnce) {
+    Launch();
+    CoreManager& core = *CoreManager::Instance();
+    std::vector<std::string> heard;
+    core.integralNoticeCallFun = [&](const std::string& text) { heard.push_back("notice " + text); };
+    core.integralPointsCallFun = [&](const Json& record) { heard.push_back("points " + record.Dump()); };
+    core.integralReportCallFun = [&](const Json& record) { heard.push_back("report " + record.Dump()); };
+    for (const char* answer :
+         {"0#", "0#a#b", "0#again", "1#{", "1#{\"points\":600}", "1#{}", "2", "2#[1]", "-1#x", "x#1"})
+        Answer("CoreManager", "GetIntegralDataCallBack", answer);
+    EXPECT_THAT(heard, ElementsAre("notice a#b", R"(points {"points":600})", "report [1]"));
+}
+
+}  // namespace
+}  // namespace kavrel
