@@ -1,5 +1,6 @@
 #include "monetization/ads/AdPlacement.h"
 #include "monetization/sdk/ADManager.h"
+#include "monetization/sdk/AndroidBridge.h"
 #include "monetization/sdk/AndroidPlatforms.h"
 #include "monetization/sdk/CoreManager.h"
 #include "monetization/sdk/PayManager.h"
@@ -55,6 +56,19 @@ TEST_F(PlatformTest, ANoticeThePointsAndAReportEachReachTheirOneListenerOnce) {
          {"0#", "0#a#b", "0#again", "1#{", "1#{\"points\":600}", "1#{}", "2", "2#[1]", "-1#x", "x#1"})
         Answer("CoreManager", "GetIntegralDataCallBack", answer);
     EXPECT_THAT(heard, ElementsAre("notice a#b", R"(points {"points":600})", "report [1]"));
+}
+
+TEST_F(PlatformTest, OrdersAnsweredGoToTheirAskersOldestFirstAndTheRestAreDropped) {
+    Launch();
+    Java::StandIns()->Class(AndroidBridge::kClass).Method("getOrderData");
+    CoreManager& core = *CoreManager::Instance();
+    std::vector<std::string> heard;
+    for (const char* asker : {"older", "newer"})
+        core.getOrderData(
+            asker, [&heard, asker](const std::string& info) { heard.push_back(asker + (": " + info)); });
+    for (const char* answer : {"4#a", "7#b", "4#c", "4#d"})
+        Answer("CoreManager", "GetIntegralDataCallBack", answer);
+    EXPECT_THAT(heard, ElementsAre("older: a", "newer: c"));
 }
 
 TEST_F(PlatformTest, APushVideoAskedForTwiceWaitsOnceAndClosingItEndsTheWait) {
