@@ -174,8 +174,8 @@ void BulletWheelUI::LateUpdate() {
     if (!m_isSpinning) return;
     m_angle += WheelSpeed * Time::Delta();
     m_wheelTransform->SetLocalRotation(Euler(0, 0, m_angle));
-    if (std::exchange(m_passingSector, SectorAt(m_angle)) != m_passingSector)
-        Haptics::Play(HapticType::Selection);
+    const int passing = SectorAt(m_angle);
+    if (std::exchange(m_passingSector, passing) != passing) Haptics::Play(HapticType::Selection);
 }
 
 // The divisor is a little over a turn, so that an angle of 360 still has a sector.

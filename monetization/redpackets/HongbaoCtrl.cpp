@@ -47,13 +47,17 @@ void HongbaoData::Save() const {
     Preferences::Save();
 }
 
+// The platform has room for one asker of its parameters, and the hub asks just before, as it wakes. Its
+// parameters open the points shop and the wheel, so it hears the same answer first.
 void PlatformUtil::GetGameConfigs(Delegate<bool> callback, int version) {
     state->gameConfigs.reset();
-    CoreManager::Instance()->getGameConfigCallFun = [callback](bool got) {
+    CoreManager& core = *CoreManager::Instance();
+    core.getGameConfigCallFun = [earlier = std::exchange(core.getGameConfigCallFun, {}), callback](bool got) {
+        earlier(got);
         state->gameConfigs.emplace();
         callback(got);
     };
-    CoreManager::Instance()->InitGameConfig(version);
+    core.InitGameConfig(version);
 }
 
 std::string PlatformUtil::GetGameParamValue(const std::string& key, const std::string& defValue) {

@@ -5,6 +5,7 @@
 namespace kavrel::Omni {
 
 AndroidBridge::AndroidBridge() : curActivity(Java::CurrentActivity()) {
+    Log::Info("new Instance()");
     for (const std::string_view name : {kClass, kSecondClass}) {
         if ((androidBridgeClass = Java::FindClass(name))) break;
         Log::Warning("AndroidBridge:OnsingletonInit can't find '{}'", name);

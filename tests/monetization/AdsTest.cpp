@@ -228,7 +228,10 @@ TEST_F(RedPacketTest, ANewPlayerClaimsOnePacketEverAndCannotCashItOut) {
 
     Restart();
     Sdk().channel = "opposd";
+    Sdk().parameters = {{"hbsh", "1"}, {"ydjf", "1"}, {"status", "1"}};
     Launch();
+    EXPECT_TRUE(OmniAdsManager::OpenExchange);
+    EXPECT_EQ(OmniAdsManager::CurrentWheelShowType, OmniAdsManager::WheelShowType::AutoPop);
     Tap("Withdraw");
     EXPECT_EQ(Preferences::GetString(HongbaoData::SAVE_KEY),
               R"({"hongbaoAmount":8.88,"gotNewUserHongbao":true})");
