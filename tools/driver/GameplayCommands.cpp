@@ -20,8 +20,12 @@ constexpr float kLongestWayToLobby = 90;
 constexpr float kSecondsBetweenTaps = 0.35f;
 /// Looks in a row at which nothing asked for an answer.
 constexpr int kLooksAtRest = 3;
+/// Looks after an answer before the launch is tried again.
+constexpr int kLooksToSettle = 4;
 /// The buttons that lead on without taking an offer, the most modest first.
 constexpr std::string_view kWaysOn[] = {"NoThanks", "Cancel", "Close", "Continue", "Retry", "Play"};
+/// Taken only when it is the one button that a touch can reach.
+constexpr std::string_view kOnlyWayOn = "Claim";
 
 NEGameState State() {
     return SingletonHelper::IsSingletonSet<NGameManager>() ? GameState() : NEGameState::LOADING;
@@ -37,6 +41,11 @@ bool Decline(Driver& driver) {
             std::ranges::find(controls, name, [](Ref<Control> control) { return control->Name(); });
         if (found == controls.end()) continue;
         TapAt(driver, Ui::MiddleOf(**found));
+        return true;
+    }
+    // A gift that cannot be refused, such as the new player's red packet, is a window with one button.
+    if (controls.size() == 1 && controls.front()->Name() == kOnlyWayOn) {
+        TapAt(driver, Ui::MiddleOf(*controls.front()));
         return true;
     }
     const bool waitsForATap = Time::Scale() == 0 || State() == NEGameState::GAMEOVER;
@@ -64,9 +73,18 @@ Printed ReachLobby(Driver& driver, Arguments&) {
 }
 
 void Launch(Driver& driver) {
+    int settling = 0;
     Persist(driver, "the level never started", [&] {
-        if (State() != NEGameState::INGAME && !Decline(driver) && State() == NEGameState::LOBBY)
+        if (State() == NEGameState::INGAME) return true;
+        // A declined popup may go on to launch by itself, and a tap meanwhile would open it again. Free
+        // space under a popup is covered.
+        if (Decline(driver)) {
+            settling = kLooksToSettle;
+        } else if (settling > 0) {
+            --settling;
+        } else if (State() == NEGameState::LOBBY && !Ui::IsOverUi(FreeSpace())) {
             TapAt(driver, FreeSpace());
+        }
         return State() == NEGameState::INGAME;
     });
 }
