@@ -1,3 +1,4 @@
+#include "platform/physics/RigidBody.h"
 #include "tests/support/YardTest.h"
 #include "tools/driver/PawnWatch.h"
 
@@ -33,22 +34,33 @@ TEST_F(PawnWatchTest, ItNamesAPawnHeldByAWallButNotOneThatWaitsOrDozes) {
     EXPECT_EQ(watch.StuckCount, 1) << "once for each pawn";
 }
 
-TEST_F(PawnWatchTest, ItNamesAPawnThatGoesThroughTheFloorOrEndsUpUnderIt) {
+TEST_F(PawnWatchTest, ItNamesAPawnThatGoesThroughAFloorOrAWallOrEndsUpUnderTheFloor) {
     const struct {
-        float depth;
+        Vector3 from, to;
+        /// Carried there, as by a tween, and then let go.
+        bool carried;
         std::string_view what;
-    } cases[] = {{-1.5f, " through Yard"}, {-3.5f, " under the floor Yard"}};
+    } cases[] = {
+        {{3, 0, 0}, {3, -1.5f, 0}, false, " through Yard(Copy)/Roof at "},
+        {{5.6f, 0, 0}, {6.4f, 0, 0}, false, "/Parapet/parapet at "},
+        {{3, 0, 0}, {3, -2.5f, 0}, true, " under the floor Yard(Copy)/Roof at "},
+    };
     Play();
-    for (const auto& drop : cases) {
-        const Ref<Pawn> zombie = Stand(Team::ZOMBIE, {3, 0, 0});
+    Build({Item("Parapet", {6, 0, 0}, R"("fence": 0, "length": 4)")});
+    for (const auto& move : cases) {
+        const Ref<Pawn> zombie = Stand(Team::ZOMBIE, move.from);
+        const Ref<RigidBody> body = zombie->Owner().GetComponent<RigidBody>();
         Watch(0.5f);
-        zombie->Owner().SetPosition({3, drop.depth, 0});
+        EXPECT_EQ(watch.FallenCount, &move - cases);
+        if (move.carried) body->SetFrozen(Freeze::All);
+        zombie->Owner().SetPosition(move.to);
+        Watch(0.1f);
+        body->SetFrozen(Freeze::Rotation);
         Watch(0.1f);
         ASSERT_EQ(std::ssize(watch.Reports), watch.FallenCount);
-        EXPECT_THAT(watch.Reports.back(), testing::HasSubstr(drop.what));
-        Watch(3);
+        EXPECT_THAT(watch.Reports.back(), testing::HasSubstr(move.what));
+        zombie->Unspawn();
     }
-    EXPECT_EQ(watch.FallenCount, 2);
     EXPECT_EQ(watch.StuckCount, 0);
 }
 

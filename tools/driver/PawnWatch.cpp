@@ -19,6 +19,9 @@ namespace {
 constexpr LayerMask kSolid = LayerMask::Of({0, 14});
 /// Half a pawn's height, at scale 1.
 constexpr float kHalfHeight = 0.65f;
+/// Over its feet, at scale 1, where a move must cross nothing solid: its knees, under the top of a parapet,
+/// and its middle.
+constexpr std::array kProbeHeights{0.3f, kHalfHeight};
 /// A pawn that moved less than this in that much game time while it meant to move is stuck.
 constexpr float kStillReach = 0.5f;
 constexpr float kStuckSeconds = 4;
@@ -26,7 +29,7 @@ constexpr float kStuckSeconds = 4;
 constexpr float kFooting = 0.3f;
 /// How far over the surface it stood on a pawn that sank is looked for from.
 constexpr float kHeadroom = 1;
-/// A move longer than this in one frame is a pawn taken from its pool and placed anew, not a walk.
+/// A move longer than this in one frame is not a walk.
 constexpr float kLongestStride = 3;
 
 Vector3 CenterOf(const Pawn& pawn) {
@@ -58,9 +61,11 @@ void PawnWatch::Look() {
     for (const Team team : {Team::SURVIVOR, Team::ZOMBIE}) {
         for (const Ref<Pawn> pawn : Crowd().GetPawnsInTeam(team)) {
             if (!pawn || !pawn->Owner().IsActive() || pawn->InRagdoll()) continue;
+            const Vector3 center = CenterOf(*pawn);
             auto known = m_tracks.extract(pawn);
-            Track track =
-                known ? known.mapped() : Track{.center = CenterOf(*pawn), .anchor = CenterOf(*pawn)};
+            // A long leap is a pawn that went back to its pool and came out elsewhere within one frame.
+            const bool sameLife = known && Distance(known.mapped().center, center) < kLongestStride;
+            Track track = sameLife ? known.mapped() : Track{.center = center, .anchor = center};
             Follow(*pawn, track);
             seen.emplace(pawn, track);
         }
@@ -70,7 +75,10 @@ void PawnWatch::Look() {
 
 void PawnWatch::Follow(const Pawn& pawn, Track& track) {
     const Vector3 center = CenterOf(pawn);
-    if (!IsCarried(pawn)) CheckFloor(pawn, track, center);
+    if (!IsCarried(pawn)) {
+        CheckPassage(pawn, track, center);
+        CheckFooting(pawn, track, center);
+    }
     track.center = center;
     CheckStill(pawn, track);
 }
@@ -85,14 +93,21 @@ void PawnWatch::CheckStill(const Pawn& pawn, Track& track) {
     if (track.stillSeconds > kStuckSeconds) Report(pawn, "stuck", track.reportedStuck, StuckCount);
 }
 
-void PawnWatch::CheckFloor(const Pawn& pawn, Track& track, Vector3 center) {
-    const float stride = Distance(center, track.center);
-    if (stride > 0 && stride < kLongestStride) {
-        const Ray path{track.center, (center - track.center) / stride};
-        if (const auto hit = Physics::Raycast(path, stride, kSolid)) {
-            Report(pawn, "through " + hit->collider->Owner().Path(), track.reportedFallen, FallenCount);
+void PawnWatch::CheckPassage(const Pawn& pawn, Track& track, Vector3 center) {
+    const Vector3 move = center - track.center;
+    const float stride = Length(move);
+    if (stride == 0) return;
+    const float scale = pawn.Owner().LocalScale().y;
+    for (const float height : kProbeHeights) {
+        const Vector3 from = track.center + kUp * (height - kHalfHeight) * scale;
+        if (const auto hit = Physics::Raycast({from, move / stride}, stride, kSolid)) {
+            return Report(pawn, "through " + hit->collider->Owner().Path(), track.reportedFallen,
+                          FallenCount);
         }
     }
+}
+
+void PawnWatch::CheckFooting(const Pawn& pawn, Track& track, Vector3 center) {
     const float scale = pawn.Owner().LocalScale().y;
     if (const auto under = Physics::Raycast({center, -kUp}, (kHalfHeight + kFooting) * scale, kSolid)) {
         track.floor = under->collider;

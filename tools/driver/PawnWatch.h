@@ -37,7 +37,8 @@ private:
 
     void Follow(const Pawn& pawn, Track& track);
     void CheckStill(const Pawn& pawn, Track& track);
-    void CheckFloor(const Pawn& pawn, Track& track, Vector3 center);
+    void CheckPassage(const Pawn& pawn, Track& track, Vector3 center);
+    void CheckFooting(const Pawn& pawn, Track& track, Vector3 center);
     void Report(const Pawn& pawn, std::string_view what, bool& reported, int& count);
 
     std::map<Ref<Pawn>, Track> m_tracks;
