@@ -126,8 +126,8 @@ void PawnWatch::CheckFooting(const Pawn& pawn, Track& track, Vector3 center) {
 void PawnWatch::Report(const Pawn& pawn, std::string_view what, bool& reported, int& count) {
     if (std::exchange(reported, true)) return;
     ++count;
-    // Plus zero, so that a height of -0 reads 0.
-    const Vector3 at = pawn.Owner().Position() + kZero;
+    // To the tenth, plus zero, so that a height a hair under 0 reads 0.0 and not -0.0.
+    const Vector3 at = glm::round(pawn.Owner().Position() * 10.0f) / 10.0f + kZero;
     const float seconds = SingletonHelper::Get<NGameManager>()->GetTimeSinceStateEnter(NEGameState::INGAME);
     Reports.push_back(fmt::format("{} {} {} at ({:.1f}, {:.1f}, {:.1f}) in {}, {:.1f} s into it",
                                   EnumName(pawn.GetTeam()), pawn.Owner().Path(), what, at.x, at.y, at.z,
