@@ -56,6 +56,9 @@ public:
     void SetTeam(Team team) { m_team = team; }
     bool InRagdoll() const { return m_inRagdoll; }
     bool IsInvulnerable() const { return m_invulnerable; }
+    /// Walks its path or climbs a ladder on its own, and has somewhere to go: neither dead, asleep, waking,
+    /// fallen, parked for the helicopter, nor waiting at a closed way on.
+    bool IsSteering() const;
     EffectType GetEffectType() const { return m_effectType; }
     float EffectDuration() const { return m_effectDuration; }
     float LastEffectDuration() const { return m_lastEffectDuration; }

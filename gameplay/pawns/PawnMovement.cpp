@@ -122,6 +122,12 @@ void Pawn::PhysicsStep() {
     }
 }
 
+bool Pawn::IsSteering() const {
+    const bool awake = m_team != Team::STUCK_SURVIVOR && SpawnType == SpawnType::DEFAULT && !m_isSleeping;
+    return IsActiveAndEnabled() && !m_inRagdoll && awake &&
+           m_animationBlockType == AnimationBlockType::NONE && (m_targetWayPoint || m_lastClosestOverride);
+}
+
 void Pawn::LookForMissingTarget() {
     m_recheckNextWayPointTimer += Time::kStep;
     if (m_recheckNextWayPointTimer <= kRecheckSeconds || m_targetWayPoint || !m_lastWayPoint) return;

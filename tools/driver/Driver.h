@@ -7,6 +7,7 @@
 #include "platform/base/Json.h"
 #include "platform/base/Random.h"
 #include "platform/storage/TemporaryFolder.h"
+#include "tools/driver/PawnWatch.h"
 
 namespace kavrel {
 
@@ -69,6 +70,8 @@ public:
     int ErrorCount() const;
     /// For the driver's own choices, which must not disturb the game's random numbers.
     RandomSource random;
+    /// Looks for stuck and fallen pawns while `autoplay` plays.
+    PawnWatch pawnWatch;
 
 private:
     void Launch();
@@ -96,6 +99,8 @@ void AddGameplayCommands(Driver::Commands& commands);
 void AddFrameworkStatus(Json& status);
 /// The crowd's counters and its hash.
 void AddGameplayStatus(Json& status);
+/// How many pawns the watch found stuck, and how many fallen through a floor or a wall.
+void AddPawnWatchStatus(const PawnWatch& watch, Json& status);
 /// Changes the save file before the launch, so that everything wakes to that level.
 void SetSavedLevel(int number);
 void AddMonkeyCommand(Driver::Commands& commands);

@@ -1,5 +1,7 @@
 #include <bit>
 
+#include <fmt/ranges.h>
+
 #include "framework/states/NGameManager.h"
 #include "gameplay/crowd/CrowdManager.h"
 #include "gameplay/pawns/Pawn.h"
@@ -97,6 +99,7 @@ Printed Autoplay(Driver& driver, Arguments& arguments) {
     const float seconds = limited ? arguments.Number() : kLongestLevel;
 
     Launch(driver);
+    const size_t seenBefore = driver.pawnWatch.Reports.size();
     Marksman marksman;
     for (const double end = Time::RealNow() + seconds;
          State() == NEGameState::INGAME && Time::RealNow() < end;) {
@@ -108,8 +111,12 @@ Printed Autoplay(Driver& driver, Arguments& arguments) {
             marksman.Play();
         }
         driver.RunFrame();
+        driver.pawnWatch.Look();
     }
     marksman.LetGo();
+    const std::span reports = std::span(driver.pawnWatch.Reports).subspan(seenBefore);
+    if (!reports.empty())
+        throw CommandFailure(fmt::format("a pawn went wrong: {}", fmt::join(reports, "; ")));
     if (State() == NEGameState::INGAME && !limited)
         throw CommandFailure("the level did not end: " + Status(driver).Dump());
     return {};
@@ -135,6 +142,11 @@ std::string HashOf(const CrowdManager& crowd) {
 void AddGameplayCommands(Driver::Commands& commands) {
     commands["lobby"] = ReachLobby;
     commands["autoplay"] = Autoplay;
+}
+
+void AddPawnWatchStatus(const PawnWatch& watch, Json& status) {
+    status["stuck"] = watch.StuckCount;
+    status["fallen"] = watch.FallenCount;
 }
 
 void AddGameplayStatus(Json& status) {

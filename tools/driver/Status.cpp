@@ -23,6 +23,7 @@ Json Status(const Driver& driver) {
     Json status;
     AddFrameworkStatus(status);
     AddGameplayStatus(status);
+    AddPawnWatchStatus(driver.pawnWatch, status);
     status["timeScale"] = Time::Scale();
     status["views"] = ViewNames();
     status["objects"] = CountObjects();

@@ -38,6 +38,21 @@ TEST_F(PawnTest, ItWaitsAtAClosedBranchAndGoesOnWhenItOpens) {
     EXPECT_NEAR(SpeedOf(pawn), 3, 0.11f);
 }
 
+TEST_F(PawnTest, OneThatComesAlongAParapetToTheFootOfABendGoesUpIt) {
+    Play();
+    Build({Item("RoofEnd", {0, 0, -0.25f}, R"("width": 16)"),
+           Item("Bend", {0, 0, 0}, R"("angle": 55, "radius": 15, "rise": 3.5)"),
+           R"({"name": "Up", "template": "templates/level/Waypoint", "position": [0.13, 0.49, 1.99],
+               "rotation": [0, 8, 0], "with": {"next": ["Far"], "radius": 1, "width": 8}})"});
+    std::vector<Ref<Pawn>> zombies;
+    for (const Vector3 start :
+         {Vector3(2.7f, 0, -0.75f), Vector3(4, 0, -1), Vector3(5, 0, -3), Vector3(7, 0, -2)})
+        zombies.push_back(Pawn::Spawn(Team::ZOMBIE, start, Get<WayPoint>("Up")));
+    RunSeconds(4);
+    for (const Ref<Pawn> zombie : zombies)
+        EXPECT_GT(zombie->Owner().Position().y, 1) << "held at x " << zombie->Owner().Position().x;
+}
+
 TEST_F(PawnTest, ABiteTurnsASurvivorAndTheLastOneLosesTheLevel) {
     Play();
     const Ref<Pawn> first = Stand(Team::SURVIVOR, {0, 0, 0}), last = Stand(Team::SURVIVOR, {0, 0, 10});
