@@ -5,6 +5,7 @@
 #include "framework/states/NGameManager.h"
 #include "gameplay/crowd/CrowdManager.h"
 #include "gameplay/pawns/Pawn.h"
+#include "platform/base/Log.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
@@ -19,6 +20,7 @@ using Printed = std::optional<Json>;
 
 constexpr float kLongestLevel = 180;
 constexpr float kLongestWayToLobby = 90;
+constexpr int kTriesToWin = 3;
 constexpr float kSecondsBetweenTaps = 0.35f;
 /// Looks in a row at which nothing asked for an answer.
 constexpr int kLooksAtRest = 3;
@@ -91,13 +93,8 @@ void Launch(Driver& driver) {
     });
 }
 
-/// With a number of seconds, it stops then instead of failing, and leaves the level running.
-Printed Autoplay(Driver& driver, Arguments& arguments) {
-    const std::string_view style = arguments.Word();
-    if (style != "aim" && style != "idle") throw CommandFailure("expected aim or idle");
-    const bool limited = !arguments.IsEmpty();
-    const float seconds = limited ? arguments.Number() : kLongestLevel;
-
+/// Launches, and plays until the level ends or `seconds` have passed.
+void Play(Driver& driver, bool aims, float seconds) {
     Launch(driver);
     const size_t seenBefore = driver.pawnWatch.Reports.size();
     Marksman marksman;
@@ -107,7 +104,7 @@ Printed Autoplay(Driver& driver, Arguments& arguments) {
             marksman.LetGo();
             driver.Wait(kSecondsBetweenTaps);
             Decline(driver);
-        } else if (style == "aim") {
+        } else if (aims) {
             marksman.Play();
         }
         driver.RunFrame();
@@ -117,9 +114,32 @@ Printed Autoplay(Driver& driver, Arguments& arguments) {
     const std::span reports = std::span(driver.pawnWatch.Reports).subspan(seenBefore);
     if (!reports.empty())
         throw CommandFailure(fmt::format("a pawn went wrong: {}", fmt::join(reports, "; ")));
+}
+
+/// With a number of seconds, it stops then instead of failing, and leaves the level running.
+Printed Autoplay(Driver& driver, Arguments& arguments) {
+    const std::string_view style = arguments.Word();
+    if (style != "aim" && style != "idle") throw CommandFailure("expected aim or idle");
+    const bool limited = !arguments.IsEmpty();
+    Play(driver, style == "aim", limited ? arguments.Number() : kLongestLevel);
     if (State() == NEGameState::INGAME && !limited)
         throw CommandFailure("the level did not end: " + Status(driver).Dump());
     return {};
+}
+
+/// Plays as `autoplay aim` until the level is won, going back to the lobby after each defeat, as a player
+/// would try again.
+Printed Win(Driver& driver, Arguments& arguments) {
+    const int tries = arguments.IsEmpty() ? kTriesToWin : ToInt(arguments.Number());
+    for (int attempt = 1;; ++attempt) {
+        Play(driver, true, kLongestLevel);
+        if (State() == NEGameState::VICTORY) return {};
+        if (State() != NEGameState::GAMEOVER || attempt >= tries)
+            throw CommandFailure(fmt::format("not won in {} tries: {}", attempt, Status(driver).Dump()));
+        Log::Info("Lost on try {}; trying again", attempt);
+        Arguments none("");
+        ReachLobby(driver, none);
+    }
 }
 
 /// FNV-1a, a word at a time.
@@ -142,6 +162,7 @@ std::string HashOf(const CrowdManager& crowd) {
 void AddGameplayCommands(Driver::Commands& commands) {
     commands["lobby"] = ReachLobby;
     commands["autoplay"] = Autoplay;
+    commands["win"] = Win;
 }
 
 void AddPawnWatchStatus(const PawnWatch& watch, Json& status) {
