@@ -29,7 +29,8 @@ constexpr float kStuckSeconds = 4;
 constexpr float kFooting = 0.3f;
 /// How far over the surface it stood on a pawn that sank is looked for from.
 constexpr float kHeadroom = 1;
-/// A move longer than this in one frame is not a walk.
+constexpr int kFramesPerLook = 4;
+/// A move longer than this from one look to the next is not a walk.
 constexpr float kLongestStride = 3;
 
 Vector3 CenterOf(const Pawn& pawn) {
@@ -56,21 +57,30 @@ std::string LevelName() {
 }  // namespace
 
 void PawnWatch::Look() {
-    if (!IsWatching()) return m_tracks.clear();
-    std::map<Ref<Pawn>, Track> seen;
+    if (!IsWatching()) {
+        m_sinceLook = 0;
+        return m_tracks.clear();
+    }
+    // Every few frames is enough to see either fault, and each look casts a few rays for every pawn.
+    m_sinceLook += Time::Delta();
+    if (++m_frame % kFramesPerLook != 0) return;
+    ++m_look;
     for (const Team team : {Team::SURVIVOR, Team::ZOMBIE}) {
         for (const Ref<Pawn> pawn : Crowd().GetPawnsInTeam(team)) {
             if (!pawn || !pawn->Owner().IsActive() || pawn->InRagdoll()) continue;
             const Vector3 center = CenterOf(*pawn);
-            auto known = m_tracks.extract(pawn);
+            const auto [entry, isNew] = m_tracks.try_emplace(pawn);
+            Track& track = entry->second;
             // A long leap is a pawn that went back to its pool and came out elsewhere within one frame.
-            const bool sameLife = known && Distance(known.mapped().center, center) < kLongestStride;
-            Track track = sameLife ? known.mapped() : Track{.center = center, .anchor = center};
+            const bool sameLife =
+                !isNew && track.lastLook == m_look - 1 && Distance(track.center, center) < kLongestStride;
+            if (!sameLife) track = Track{.center = center, .anchor = center};
+            track.lastLook = m_look;
             Follow(*pawn, track);
-            seen.emplace(pawn, track);
         }
     }
-    m_tracks = std::move(seen);
+    std::erase_if(m_tracks, [&](const auto& entry) { return entry.second.lastLook != m_look; });
+    m_sinceLook = 0;
 }
 
 void PawnWatch::Follow(const Pawn& pawn, Track& track) {
@@ -89,7 +99,7 @@ void PawnWatch::CheckStill(const Pawn& pawn, Track& track) {
         track.stillSeconds = 0;
         return;
     }
-    track.stillSeconds += Time::Delta();
+    track.stillSeconds += m_sinceLook;
     if (track.stillSeconds > kStuckSeconds) Report(pawn, "stuck", track.reportedStuck, StuckCount);
 }
 

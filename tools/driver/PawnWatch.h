@@ -13,7 +13,8 @@ class Pawn;
 /// move, and for one that goes through a floor or a wall. It only looks; the game never knows.
 class PawnWatch {
 public:
-    /// Call after each frame. Outside a level, and once the end view has begun, it forgets what it saw.
+    /// Call after each frame; it looks every few. Outside a level, and once the end view has begun, it
+    /// forgets what it saw.
     void Look();
 
     int StuckCount = 0;
@@ -31,6 +32,8 @@ private:
         /// The last solid surface under its feet, and the height of that surface.
         Ref<Collider> floor;
         float footing = 0;
+        /// The look in which it was last seen.
+        int64_t lastLook = 0;
         bool reportedStuck = false;
         bool reportedFallen = false;
     };
@@ -42,6 +45,10 @@ private:
     void Report(const Pawn& pawn, std::string_view what, bool& reported, int& count);
 
     std::map<Ref<Pawn>, Track> m_tracks;
+    int64_t m_look = 0;
+    int64_t m_frame = 0;
+    /// Game time since the last look.
+    float m_sinceLook = 0;
 };
 
 }  // namespace kavrel
