@@ -50,7 +50,7 @@ void ReadMap(const NrbfValue& dictionary, std::map<std::string, T>& map) {
 }
 
 void Report(const std::exception& failure, const char* place) {
-    Log::Error("{0} ({1})", failure.what(), place);
+    Log::Error("{0}: {1} ({2})", DataPath().string(), failure.what(), place);
 }
 
 }  // namespace

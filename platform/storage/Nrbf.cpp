@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -268,8 +269,9 @@ private:
         if (slot.kind == Kind::Class) slot.type.library = TakeLibrary();
     }
     void RequireExpected(std::string_view name) const {
-        Require(std::ranges::count(m_classes, name.substr(0, name.find('['))),
-                "it names an unexpected class");
+        if (!std::ranges::count(m_classes, name.substr(0, name.find('[')))) {
+            throw DataError(fmt::format("The stream cannot be read: it names an unexpected class, {}", name));
+        }
     }
     Layout TakeLayout(Tag tag) {
         Layout layout{{TakeText()}, {}};
@@ -369,8 +371,93 @@ private:
     std::map<int32_t, Object> m_objects;
 };
 
+std::string_view Trim(std::string_view text) {
+    const size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return {};
+    return text.substr(start, text.find_last_not_of(' ') + 1 - start);
+}
+
+/// A library's bare name, empty for the system library.
+std::string_view BareLibrary(std::string_view library) {
+    library = Trim(library.substr(0, library.find(',')));
+    return library == "mscorlib" || library == "System.Private.CoreLib" ? std::string_view() : library;
+}
+
+/// A class's name as the stream spells it: "Name`2[[Argument, Library, Version=...],[...]]", then any
+/// array ranks. Arguments may also be unqualified: "Name`2[Argument,Argument]".
+struct TypeName {
+    std::string_view name;
+    std::string_view library;
+    std::vector<TypeName> arguments;
+    std::string_view ranks;
+
+    bool operator==(const TypeName&) const = default;
+
+    /// Empty when the text is malformed.
+    static std::optional<TypeName> Parse(std::string_view text, std::string_view library) {
+        TypeName type;
+        if (!type.Take(text, 0, false) || !Trim(text).empty()) return std::nullopt;
+        type.library = BareLibrary(library);
+        return type;
+    }
+
+private:
+    static constexpr int kMaxDepth = 8;
+
+    static bool Skip(std::string_view& text, char c) {
+        text = Trim(text);
+        if (!text.starts_with(c)) return false;
+        text.remove_prefix(1);
+        return true;
+    }
+    static bool IsRank(std::string_view text) {
+        const size_t close = text.find(']');
+        return text.starts_with('[') && close != std::string_view::npos &&
+               text.substr(1, close - 1).find_first_not_of(',') == std::string_view::npos;
+    }
+
+    /// `qualified` when the name is in brackets of its own, where a library may follow it.
+    bool Take(std::string_view& text, int depth, bool qualified) {
+        if (depth > kMaxDepth) return false;
+        text = Trim(text);
+        name = Trim(text.substr(0, text.find_first_of("[],")));
+        text.remove_prefix(std::min(text.size(), text.find_first_of("[],")));
+        if (name.empty()) return false;
+        if (text.starts_with('[') && !IsRank(text)) {
+            text.remove_prefix(1);
+            do {
+                TypeName& argument = arguments.emplace_back();
+                if (Skip(text, '[')) {
+                    if (!argument.Take(text, depth + 1, true) || !Skip(text, ']')) return false;
+                } else if (!argument.Take(text, depth + 1, false)) {
+                    return false;
+                }
+            } while (Skip(text, ','));
+            if (!Skip(text, ']')) return false;
+        }
+        size_t rankLength = 0;
+        while (IsRank(text.substr(rankLength))) rankLength = text.find(']', rankLength) + 1;
+        ranks = text.substr(0, rankLength);
+        text.remove_prefix(rankLength);
+        if (qualified && Skip(text, ',')) {
+            const size_t end = text.find(']');
+            if (end == std::string_view::npos) return false;
+            library = BareLibrary(text.substr(0, end));
+            text.remove_prefix(end);
+        }
+        return true;
+    }
+};
+
+std::string Describe(const NrbfClass& type) {
+    const std::string_view library = BareLibrary(type.library);
+    return library.empty() ? type.name : fmt::format("{} ({})", type.name, library);
+}
+
 void RequireClass(const NrbfClass& found, const NrbfClass& expected) {
-    if (found.name != expected.name) throw DataError(fmt::format("expected records of {}", expected.name));
+    if (!found.IsSameAs(expected)) {
+        throw DataError(fmt::format("expected records of {}, not {}", Describe(expected), Describe(found)));
+    }
 }
 
 NrbfClass KeyedBy(std::string_view generic, const NrbfClass& valueType, bool isValueType) {
@@ -402,6 +489,12 @@ NrbfClass NrbfClass::For(const std::vector<NrbfClass>& arguments) const {
                                     argument.library.empty() ? kSystemLibrary : argument.library));
     }
     return {fmt::format("{}[{}]", name, fmt::join(names, ",")), library, isValueType};
+}
+
+bool NrbfClass::IsSameAs(const NrbfClass& other) const {
+    const std::optional<TypeName> mine = TypeName::Parse(name, library);
+    const std::optional<TypeName> theirs = TypeName::Parse(other.name, other.library);
+    return mine && theirs && *mine == *theirs;
 }
 
 const NrbfValue& NrbfRecord::At(std::string_view member) const {

@@ -24,6 +24,10 @@ struct NrbfClass {
     static NrbfClass Of();
     /// This generic class, whose name ends in "`1" or the like, made for the given arguments.
     NrbfClass For(const std::vector<NrbfClass>& arguments) const;
+    /// Whether both are one class: the same name in the same library, and generic arguments that are the
+    /// same classes. A library is known by its name alone, without its version, culture and key, and the
+    /// system library by any of its names.
+    bool IsSameAs(const NrbfClass& other) const;
 };
 
 class NrbfValue;

@@ -181,6 +181,59 @@ TEST_F(KitTest, ADamagedDataFileIsReportedAndGivesAnEmptyStore) {
     }
 }
 
+// kit_data.bin was written by .NET's own serialiser, from tests/fixtures/stored/StandardWriter.cs (see
+// there); it spells every library in full, the game's own files by its bare name.
+TEST_F(KitTest, DataWrittenByTheStandardWriterReadsExactly) {
+    const std::filesystem::path path = UserFolderPath() / "_.data";
+    const std::string standard = *StoredFile::Read(FixtureFolder() / "stored/kit_data.bin");
+    Restart();
+    std::ofstream(path, std::ios::binary) << standard;
+    EXPECT_TRUE(Data::Get("on", false));
+    EXPECT_FALSE(Data::Get("off", true));
+    EXPECT_EQ(Data::Get("zero", 1), 0);
+    EXPECT_EQ(Data::Get("least", 0), INT32_MIN);
+    EXPECT_EQ(Data::Get("most", 0), INT32_MAX);
+    EXPECT_EQ(Data::Get("least", int64_t{0}), INT64_MIN);
+    EXPECT_EQ(Data::Get("most", int64_t{0}), INT64_MAX);
+    EXPECT_EQ(Data::Get("far", int64_t{0}), int64_t{1} << 40);
+    EXPECT_EQ(Data::Get("tenth", 0.0f), 0.1f);
+    EXPECT_EQ(Data::Get("most", 0.0f), FLT_MAX);
+    EXPECT_EQ(Data::Get("tiniest", 0.0f), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(Data::Get("below", 0.0f), -INFINITY);
+    EXPECT_TRUE(std::isnan(Data::Get("nothing", 0.0f)));
+    EXPECT_TRUE(std::signbit(Data::Get("negative zero", 1.0f)));
+    EXPECT_EQ(Data::Get("tenth", 0.0), 0.1);
+    EXPECT_EQ(Data::Get("most", 0.0), DBL_MAX);
+    EXPECT_EQ(Data::Get("tiniest", 0.0), std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(Data::Get("above", 0.0), INFINITY);
+    EXPECT_EQ(Data::Get("coins", unlimited()), unlimited(1.5f, 7));
+    EXPECT_EQ(Data::Get("most", unlimited()), unlimited(9.99f, INT32_MAX));
+    EXPECT_EQ(Data::Get<std::string>("文本", ""), "僵尸 🧟 Zombie");
+    EXPECT_EQ(Data::Get<std::string>("", "?"), "");
+    EXPECT_EQ(Data::Get<std::string>("long", ""), std::string(300, 'x'));
+
+    // What the game writes back, it reads again.
+    Data::Save();
+    Reboot();
+    EXPECT_EQ(Data::Get("least", int64_t{0}), INT64_MIN);
+    EXPECT_EQ(Data::Get<std::string>("文本", ""), "僵尸 🧟 Zombie");
+
+    // A record of another class, or of another library, or a system class of a library that is not the
+    // system's, empties the store with a report that names the file.
+    for (const auto& [from, to] : {std::pair("Lanthorn.unlimited", "Lanthorn.Unlimited"),
+                                   {"Kavrel, Version", "Kavrem, Version"},
+                                   {"Lanthorn.Data+Wrapper", "Lanthorn.Data+Wrappen"},
+                                   {"[System.Int64, mscorlib", "[System.Int64, mscorlic"}}) {
+        std::string foreign = standard;
+        for (size_t at = 0; (at = foreign.find(from, at)) != std::string::npos;)
+            foreign.replace(at, strlen(to), to);
+        Restart();
+        std::ofstream(path, std::ios::binary) << foreign;
+        EXPECT_EQ(Data::Get("zero", 1), 1) << to;
+        EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("_.data: "))) << to;
+    }
+}
+
 TEST_F(KitTest, AnAnimatedValueReportsEachStepAndLandsOnItsTarget) {
     std::vector<int> seen;
     AnimatedInt value(10, CurveShape::Linear, 4, {[&](int now) { seen.push_back(now); }});

@@ -211,6 +211,55 @@ TEST_F(TuningTest, EveryTypeSurvivesTheFileAndDamageNeverEscapes) {
     }
 }
 
+// tuning_session.bin was written by .NET's own serialiser, from tests/fixtures/stored/StandardWriter.cs (see
+// there); it spells every library in full, the game's own files by its bare name.
+TEST_F(TuningTest, ASessionWrittenByTheStandardWriterReadsExactly) {
+    const std::string standard = *StoredFile::Read(FixtureFolder() / "stored/tuning_session.bin");
+    const Vector2 v2(-1.5f, FLT_MAX);
+    const Vector3 v3(1, 2, -3);
+    const Color white(1, 1, 1, 1), clear(0, 0.5f, 0.25f, 0);
+    const ObjectReference some{"4f1c"}, none;
+    using enum DosedValueType;
+    const std::vector<SerializedDosedValueSnapshot> expected = {
+        {"EnableSkins", Single, false, {{0, true}}},
+        {"BaseSurvivorNumber", Array, false, {{0, 3}, {0.5f, INT32_MIN}, {1, INT32_MAX}}},
+        {"TurnSpeed",
+         Function,
+         true,
+         {{0, 0.25f}, {0.5f, -0.0f}, {1, std::numeric_limits<float>::denorm_min()}}},
+        {"a", Single, false, {{0, std::string("僵尸 🧟")}, {0.5f, std::string()}}},
+        {"b", Array, false, {{0, v2}}},
+        {"c", Function, false, {{0, v3}, {0.5f, v3}}},
+        {"DeadColor", Single, false, {{0, white}, {0.5f, clear}}},
+        {"d", Array, false, {{0, some}, {0.5f, none}}},
+        {"SpeedZombie", Function, true, {{0, Ranged<float>{1, 2}}, {0.5f, Ranged<float>{-1, 0.5f}}}},
+        {"e", Single, false, {{0, Ranged<int>{1, 9}}}},
+        {"f", Single, false, {{0, Ranged<bool>{false, true}}}},
+        {"g", Single, false, {{0, Ranged<std::string>{"from", "to"}}}},
+        {"h", Single, false, {{0, Ranged<Vector2>{v2, v2}}}},
+        {"i", Single, false, {{0, Ranged<Vector3>{v3, v3}}}},
+        {"j", Single, false, {{0, Ranged<Color>{white, clear}}}},
+        {"k", Single, false, {{0, Ranged<ObjectReference>{some, none}}}},
+    };
+    EXPECT_EQ(DosageBinaryFormatter::Deserialize(standard), expected);
+
+    StartWithFile(standard);
+    EXPECT_EQ(Table::BaseSurvivorNumber.GetValues(), (std::vector<int>{3, INT32_MIN, INT32_MAX}));
+    EXPECT_EQ(Table::SpeedZombie.GetValue(0.5f), (Ranged<float>{-1, 0.5f}));
+    EXPECT_THAT(errors.Take(), testing::Each(HasSubstr("is of type")));
+
+    // A record of another class, or of another library, is refused as a whole.
+    for (const auto& [from, to] : {std::pair("Kavrel.Vector3", "Kavrel.Vector4"),
+                                   {"Kavrel, Version", "Kavrem, Version"},
+                                   {"[Kavrel.Color, Kavrel", "[Kavrel.Color, Kavrem"},
+                                   {"DosedValueType", "DosedValueKind"}}) {
+        std::string foreign = standard;
+        for (size_t at = 0; (at = foreign.find(from, at)) != std::string::npos;)
+            foreign.replace(at, strlen(to), to);
+        EXPECT_THROW(DosageBinaryFormatter::Deserialize(foreign), DataError) << to;
+    }
+}
+
 TEST_F(TuningTest, ReferencesAreFoundUpToADuplicateId) {
     WriteAsset("resources/lanthorn_dosage_object_storage.json",
                R"({"type": "ObjectStorage", "IDs": ["A", "A", "B"],

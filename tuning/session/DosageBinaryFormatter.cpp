@@ -66,9 +66,9 @@ Scalar ReadScalar(const NrbfValue& value) {
 
     const NrbfRecord& record = value.As<NrbfRecord>();
     const auto number = [&](const char* member) { return record.At(member).As<float>(); };
-    if (record.type.name == kVector2.name) return Vector2(number("x"), number("y"));
-    if (record.type.name == kVector3.name) return Vector3(number("x"), number("y"), number("z"));
-    if (record.type.name == kColor.name) return Color(number("r"), number("g"), number("b"), number("a"));
+    if (record.type.IsSameAs(kVector2)) return Vector2(number("x"), number("y"));
+    if (record.type.IsSameAs(kVector3)) return Vector3(number("x"), number("y"), number("z"));
+    if (record.type.IsSameAs(kColor)) return Color(number("r"), number("g"), number("b"), number("a"));
     const NrbfValue& guid = value.AsRecord(kReference).At("_guid");
     return guid.Is<std::monostate>() ? ObjectReference() : ObjectReference{guid.As<std::string>()};
 }
@@ -76,6 +76,7 @@ Scalar ReadScalar(const NrbfValue& value) {
 AnyValue ReadValue(const NrbfValue& value) {
     const auto* range = std::get_if<NrbfRecord>(&value);
     if (!range || !range->type.name.starts_with(kRanged.name)) return {ReadScalar(value), std::nullopt};
+    value.AsRecord(kRanged.For({ClassOf(range->At("min"))}));
     AnyValue result(ReadScalar(range->At("min")), ReadScalar(range->At("max")));
     if (result.first.index() != result.second->index())
         throw DataError("A stored range has ends of two types.");

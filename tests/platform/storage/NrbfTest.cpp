@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/storage/Nrbf.h"
@@ -52,6 +53,47 @@ TEST(Nrbf, ReadsBackWhatItWrote) {
 
     EXPECT_THROW(Nrbf::ReadDictionary(kBig, store.At("longs")), DataError);
     EXPECT_THROW(Nrbf::Read(Sample(), {"Fixture.Store", Nrbf::kDictionary}), DataError);
+}
+
+TEST(Nrbf, ClassesAreComparedByNameLibraryAndArguments) {
+    const std::string full = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+    const std::string core =
+        "System.Private.CoreLib, Version=6.0.0.0, Culture=neutral, PublicKeyToken=7cec85d7bea7798e";
+    const std::string game = "Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const std::string dictionary = "System.Collections.Generic.Dictionary`2";
+    const auto keyed = [&](const std::string& key, const std::string& value) {
+        return NrbfClass{fmt::format("{}[[System.String, {}],[Game.Big, {}]]", dictionary, key, value)};
+    };
+    const NrbfClass ours = NrbfClass{dictionary}.For({NrbfClass::Of<std::string>(), {"Game.Big", "Game"}});
+    const struct {
+        NrbfClass found;
+        bool same;
+    } cases[] = {
+        {ours, true},
+        {keyed(full, game), true},
+        {keyed("mscorlib", "Game"), true},
+        {keyed(core, "Game, Version=2.0.0.0"), true},
+        {NrbfClass{dictionary + "[System.String,[Game.Big, Game]]"}, true},
+        {keyed(full, "Other, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"), false},
+        {keyed("Game", "Game"), false},
+        {keyed(full, "GameX"), false},
+        {NrbfClass{dictionary + "[[System.String, mscorlib],[Game.Bigger, Game]]"}, false},
+        {NrbfClass{dictionary + "[[System.String, mscorlib]]"}, false},
+        {NrbfClass{dictionary + "[[System.String, mscorlib],[Game.Big, Game]][]"}, false},
+        {NrbfClass{dictionary + "[[System.String, mscorlib],[Game.Big, Game]]", "Game"}, false},
+        {NrbfClass{"System.Collections.Generic.SortedList`2" + ours.name.substr(dictionary.size())}, false},
+        {NrbfClass{dictionary}, false},
+        {NrbfClass{dictionary + "[[System.String, mscorlib],[Game.Big, Game]"}, false},
+        {NrbfClass{dictionary + "[[System.String, mscorlib],[Game.Big, Game]]]"}, false},
+        {NrbfClass{dictionary + std::string(40, '[')}, false},
+    };
+    for (const auto& [found, same] : cases) {
+        EXPECT_EQ(found.IsSameAs(ours), same) << found.name;
+        EXPECT_EQ(ours.IsSameAs(found), same) << found.name;
+    }
+    EXPECT_TRUE((NrbfClass{"Game.Big", game}.IsSameAs({"Game.Big", "Game"})));
+    EXPECT_TRUE((NrbfClass{"System.Int32", full}.IsSameAs(NrbfClass::Of<int32_t>())));
+    EXPECT_FALSE((NrbfClass{"Game.Big", "Other"}.IsSameAs({"Game.Big", "Game"})));
 }
 
 TEST(Nrbf, DamageIsRefusedOrHarmless) {
