@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/assets/Assets.h"
 #include "tools/asset_builder/AssetBuilder.h"
 #include "tools/asset_builder/ModelFiles.h"
 #include "tools/asset_builder/ModelSource.h"
@@ -115,6 +116,93 @@ TEST(ModelSourceTest, TheFileIsMirroredIntoRightHandedSpace) {
     EXPECT_EQ(nodes[1].At("translation"), Json::Parse("[-2, 0, 0]"));
     EXPECT_EQ(nodes[2].At("name"), "LeftArm");
     EXPECT_EQ(nodes[2].At("translation"), Json::Parse("[2, 0, 0]"));
+}
+
+/// The JSON and the binary chunk of a .glb.
+std::pair<Json, std::string> Chunks(const std::string& file) {
+    uint32_t header[5];
+    if (file.size() < sizeof header) throw DataError("too short");
+    std::memcpy(header, file.data(), sizeof header);
+    const size_t binary = 20 + size_t{header[3]};
+    if (header[0] != 0x46546c67 || header[2] != file.size() || binary + 8 > file.size())
+        throw DataError("not a glb");
+    return {Json::Parse(file.substr(20, header[3])), file.substr(binary + 8)};
+}
+
+/// An accessor's components, each item's in a row.
+std::vector<std::vector<double>> Items(const Json& root, const std::string& binary, int64_t index) {
+    const Json& accessor = root.At("accessors").AsArray().at(index);
+    const Json& view = root.At("bufferViews").AsArray().at(accessor.At("bufferView").AsInteger());
+    const std::map<std::string, size_t> widths{
+        {"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT4", 16}};
+    const size_t width = widths.at(accessor.At("type").AsString());
+    const int64_t component = accessor.At("componentType").AsInteger();
+    const size_t bytes = component == 5123 ? 2 : 4;
+    const auto count = static_cast<size_t>(accessor.At("count").AsInteger());
+    const auto offset = static_cast<size_t>(view.At("byteOffset").AsInteger());
+    if (count * width * bytes > static_cast<size_t>(view.At("byteLength").AsInteger()) ||
+        offset + count * width * bytes > binary.size())
+        throw DataError("an accessor overruns its view");
+    std::vector<std::vector<double>> items(count, std::vector<double>(width));
+    for (size_t i = 0; i < count * width; ++i) {
+        const char* at = binary.data() + offset + i * bytes;
+        double& value = items[i / width][i % width];
+        if (component == 5123) {
+            value = *reinterpret_cast<const uint16_t*>(at);
+        } else if (component == 5125) {
+            value = *reinterpret_cast<const uint32_t*>(at);
+        } else {
+            value = *reinterpret_cast<const float*>(at);
+        }
+    }
+    return items;
+}
+
+// Every model the build produced: bounds that hold their data exactly (as the data's floats), colours that
+// are fractions, and buffer views that say which hold vertices and which indices.
+TEST(ModelFilesTest, EveryProducedModelKeepsToTheFormat) {
+    size_t models = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Assets::BuiltFolder())) {
+        if (entry.path().extension() != ".glb") continue;
+        ++models;
+        const std::string name = entry.path().lexically_relative(Assets::BuiltFolder()).string();
+        const auto [root, binary] = Chunks(ReadFile(entry.path()));
+        const Json::Array& accessors = root.At("accessors").AsArray();
+        for (size_t a = 0; a < accessors.size(); ++a) {
+            if (!accessors[a].Find("min")) continue;
+            const auto items = Items(root, binary, static_cast<int64_t>(a));
+            for (size_t k = 0; k < items.at(0).size(); ++k) {
+                double low = items[0][k], high = low;
+                for (const auto& item : items) low = std::min(low, item[k]), high = std::max(high, item[k]);
+                EXPECT_EQ(accessors[a].At("min").AsArray().at(k).AsFloat(), static_cast<float>(low))
+                    << name << " accessor " << a;
+                EXPECT_EQ(accessors[a].At("max").AsArray().at(k).AsFloat(), static_cast<float>(high))
+                    << name << " accessor " << a;
+            }
+        }
+        const auto target = [&](const Json& accessor) {
+            const Json& view = root.At("bufferViews")
+                                   .AsArray()
+                                   .at(accessors.at(accessor.AsInteger()).At("bufferView").AsInteger());
+            return view.Find("target") ? view.At("target").AsInteger() : 0;
+        };
+        const Json* meshes = root.Find("meshes");
+        for (const Json& mesh : meshes ? meshes->AsArray() : Json::Array()) {
+            for (const Json& primitive : mesh.At("primitives").AsArray()) {
+                EXPECT_EQ(target(primitive.At("indices")), 34963) << name;
+                for (const auto& [attribute, accessor] : primitive.At("attributes").AsObject())
+                    EXPECT_EQ(target(accessor), 34962) << name << " " << attribute;
+                for (const auto& color :
+                     Items(root, binary, primitive.At("attributes").At("COLOR_0").AsInteger())) {
+                    for (const double value : color) {
+                        ASSERT_TRUE(value >= 0 && value <= 1)
+                            << name << " " << mesh.At("name").AsString() << " has a colour of " << value;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(models, 200u);
 }
 
 TEST(ModelSourceTest, ABakedClipHoldsEachBonesMatrixInAPowerOfTwoRows) {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr Vector3 kFlip(-1, 1, 1);
 constexpr int kUnsignedShort = 5123, kUnsignedInt = 5125, kFloat = 5126;
+/// What a buffer view holds, for a loader that uploads it.
+constexpr int kVertexData = 34962, kIndexData = 34963;
 
 Vector4 Flipped(Quaternion q) { return {q.x, -q.y, -q.z, q.w}; }
 Matrix4 Flipped(const Matrix4& matrix) { return ScaleMatrix(kFlip) * matrix * ScaleMatrix(kFlip); }
@@ -73,12 +75,12 @@ public:
 
 private:
     template <class T>
-    int AddAccessor(const std::vector<T>& items, const char* type, int component = kFloat,
-                    Json accessor = {}) {
+    int AddAccessor(const std::vector<T>& items, const char* type, int component = kFloat, Json accessor = {},
+                    int target = 0) {
         const size_t size = items.size() * sizeof(T);
-        accessor["bufferView"] =
-            Append(m_root, "bufferViews",
-                   Json::Object{{"buffer", 0}, {"byteOffset", m_buffer.size()}, {"byteLength", size}});
+        Json view = Json::Object{{"buffer", 0}, {"byteOffset", m_buffer.size()}, {"byteLength", size}};
+        if (target) view["target"] = target;
+        accessor["bufferView"] = Append(m_root, "bufferViews", std::move(view));
         m_buffer.append(reinterpret_cast<const char*>(items.data()), size);
         accessor["componentType"] = component;
         accessor["count"] = items.size();
@@ -105,7 +107,7 @@ private:
         for (size_t i = 0; i < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
         Json primitive;
         primitive["attributes"] = AddAttributes(node.mesh.vertices);
-        primitive["indices"] = AddAccessor(indices, "SCALAR", kUnsignedInt);
+        primitive["indices"] = AddAccessor(indices, "SCALAR", kUnsignedInt, {}, kIndexData);
         primitive["material"] = AddMaterial(node.material);
         return Append(m_root, "meshes",
                       Json::Object{{"name", node.name}, {"primitives", Json::Array(1, primitive)}});
@@ -116,13 +118,14 @@ private:
         attributes["POSITION"] =
             AddPositions(Collect(vertices, [](const Vertex& v) { return v.position * kFlip; }));
         attributes["NORMAL"] =
-            AddAccessor(Collect(vertices, [](const Vertex& v) { return v.normal * kFlip; }), "VEC3");
-        attributes["COLOR_0"] =
-            AddAccessor(Collect(vertices, [](const Vertex& v) { return v.color; }), "VEC4");
+            AddVertexData(Collect(vertices, [](const Vertex& v) { return v.normal * kFlip; }));
+        // A colour is stored as a fraction; a shade that brightens past white stays white, as it is drawn.
+        attributes["COLOR_0"] = AddVertexData(
+            Collect(vertices, [](const Vertex& v) { return glm::clamp(v.color, Vector4(0), Vector4(1)); }));
         if (!m_model.isSkinned) return attributes;
         const auto joints = Collect(vertices, [](const Vertex& v) { return glm::u16vec4(v.bone, 0, 0, 0); });
-        attributes["JOINTS_0"] = AddAccessor(joints, "VEC4", kUnsignedShort);
-        attributes["WEIGHTS_0"] = AddAccessor(std::vector(vertices.size(), Vector4(1, 0, 0, 0)), "VEC4");
+        attributes["JOINTS_0"] = AddVertexData(joints, kUnsignedShort);
+        attributes["WEIGHTS_0"] = AddVertexData(std::vector(vertices.size(), Vector4(1, 0, 0, 0)));
         return attributes;
     }
 
@@ -133,7 +136,13 @@ private:
             high = glm::max(high, position);
         }
         return AddAccessor(positions, "VEC3", kFloat,
-                           Json::Object{{"min", ToJson(low)}, {"max", ToJson(high)}});
+                           Json::Object{{"min", ToJson(low)}, {"max", ToJson(high)}}, kVertexData);
+    }
+
+    template <glm::length_t N, class T>
+    int AddVertexData(const std::vector<glm::vec<N, T>>& items, int component = kFloat) {
+        static constexpr const char* kTypes[] = {"", "", "VEC2", "VEC3", "VEC4"};
+        return AddAccessor(items, kTypes[N], component, {}, kVertexData);
     }
 
     int AddMaterial(const std::string& name) {
