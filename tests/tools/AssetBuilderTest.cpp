@@ -145,15 +145,13 @@ std::vector<std::vector<double>> Items(const Json& root, const std::string& bina
         throw DataError("an accessor overruns its view");
     std::vector<std::vector<double>> items(count, std::vector<double>(width));
     for (size_t i = 0; i < count * width; ++i) {
-        const char* at = binary.data() + offset + i * bytes;
-        double& value = items[i / width][i % width];
-        if (component == 5123) {
-            value = *reinterpret_cast<const uint16_t*>(at);
-        } else if (component == 5125) {
-            value = *reinterpret_cast<const uint32_t*>(at);
-        } else {
-            value = *reinterpret_cast<const float*>(at);
-        }
+        const auto read = [&]<class T>(T number) {
+            std::memcpy(&number, binary.data() + offset + i * bytes, sizeof number);
+            return static_cast<double>(number);
+        };
+        items[i / width][i % width] = component == 5123   ? read(uint16_t{})
+                                      : component == 5125 ? read(uint32_t{})
+                                                          : read(float{});
     }
     return items;
 }
