@@ -7,6 +7,7 @@
 #include "platform/base/Formula.h"
 #include "platform/base/Math.h"
 #include "platform/base/Text.h"
+#include "platform/scene/Codec.h"
 
 namespace kavrel {
 namespace {
@@ -53,9 +54,12 @@ void SubstituteInPlace(Json& value, const Parameters& parameters) {
         const std::string& text = value.AsString();
         if (text.starts_with('$') || text.starts_with('=')) value = SubstituteText(text, parameters);
     } else if (value.IsArray()) {
-        for (Json& item : value.AsArray()) SubstituteInPlace(item, parameters);
+        Json::Array& items = value.AsArray();
+        for (size_t i = 0; i < items.size(); ++i)
+            Within(std::to_string(i), [&] { SubstituteInPlace(items[i], parameters); });
     } else if (value.IsObject()) {
-        for (auto& member : value.AsObject()) SubstituteInPlace(member.second, parameters);
+        for (auto& [key, member] : value.AsObject())
+            Within(key, [&] { SubstituteInPlace(member, parameters); });
     }
 }
 
