@@ -19,6 +19,8 @@ bool IsNameCharacter(char c) {
 }
 
 constexpr int kAny = std::numeric_limits<int>::max();
+/// Brackets, calls and signs within each other.
+constexpr int kDeepest = 100;
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 
@@ -74,8 +76,15 @@ private:
     }
 
     Number Factor() {
-        if (Take('-')) return -Factor();
         const size_t at = Offset();
+        if (++m_depth > kDeepest) Fail("nested too deeply", at);
+        const Number value = Operand(at);
+        --m_depth;
+        return value;
+    }
+
+    Number Operand(size_t at) {
+        if (Take('-')) return -Factor();
         if (Take('$')) {
             const std::string_view name = Name();
             if (name.empty()) Fail("expected a name", at + 1);
@@ -149,6 +158,7 @@ private:
     std::string_view m_text;
     std::string_view m_rest;
     const typename Formulas<Number>::Variables& m_variables;
+    int m_depth = 0;
 };
 
 template <class Number>

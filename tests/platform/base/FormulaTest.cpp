@@ -76,6 +76,8 @@ TEST(Formula, AFaultQuotesTheFormulaAndItsPlace) {
         {"", "expected a number"},
         {"1 / 0", "\"=1 / 0\": no finite result"},
     };
+    const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
+    EXPECT_THAT([&] { Work<double>(deep); }, ThrowsMessage<DataError>(HasSubstr("nested too deeply")));
     for (const auto& [text, message] : faults) {
         EXPECT_THAT([&] { Work<double>(text); }, ThrowsMessage<DataError>(HasSubstr(message))) << text;
         EXPECT_THAT([&] { Work<float>(text); }, ThrowsMessage<DataError>(HasSubstr(message))) << text;
