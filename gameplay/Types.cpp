@@ -25,8 +25,10 @@
 
 namespace kavrel {
 
-/// With the HUD and the effects; in guns/Types.cpp.
+// Each is defined in its folder's Types.cpp.
 void AddGunTypes(TypeRegistry& types);
+void AddHudTypes(TypeRegistry& types);
+void AddEffectTypes(TypeRegistry& types);
 
 void AddGameplayTypes(TypeRegistry& types) {
     types.Add<CrowdManager, PawnCount>();
@@ -43,6 +45,8 @@ void AddGameplayTypes(TypeRegistry& types) {
     types.Add<ExplosiveBarrel, FallingExplosiveBarrel, PawnKillerObstacle, SuspendedTrap,
               AuxiliaryTrapTrigger, BillboardTrap, LogTrap, TelescopicCrane, CraneBlockCorrector>();
     AddGunTypes(types);
+    AddHudTypes(types);
+    AddEffectTypes(types);
 }
 
 }  // namespace kavrel

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include <fmt/core.h>
-
 #include "platform/base/Color.h"
+#include "platform/base/Format.h"
 
 // How the kit compares, orders, blends and prints values of each type.
 namespace kavrel::Lanthorn {

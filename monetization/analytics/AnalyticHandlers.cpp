@@ -1,9 +1,8 @@
-#include <fmt/format.h>
-
 #include "kit/data/Data.h"
 #include "monetization/ads/AdUnits.h"
 #include "monetization/analytics/SessionEvents.h"
 #include "platform/base/EnumNames.h"
+#include "platform/base/Format.h"
 
 namespace kavrel {
 

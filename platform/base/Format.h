@@ -5,8 +5,12 @@
 #include <string>
 #include <variant>
 
+#include <fmt/format.h>
+
 #include "platform/base/DateTime.h"
 
+// Two formatters. `Format` fills the texts that players read, in the data's own style. fmt, which this header
+// brings, serves logs, messages and keys; code outside the platform includes no fmt header of its own.
 namespace kavrel {
 
 /// One value for `Format`.

@@ -111,7 +111,8 @@ void AddTrack(Model& model, Clip& clip, std::string_view track, const Json& valu
 }
 
 void AddClip(Model& model, const std::string& name, const Json& source, const Scope& scope) {
-    Clip clip{name, scope.Number(source.At("length"))};
+    Clip clip{name, AtKey(fmt::format("clips: {}: length", name),
+                          [&] { return scope.Number(source.At("length")); })};
     if (clip.length <= 0 || clip.length > kMaxClipSeconds)
         throw DataError(name + ": the length is out of range");
     clip.frames.assign(std::max(1, RoundToInt(clip.length * kFramesPerSecond)) + 1, model.RestPoses());

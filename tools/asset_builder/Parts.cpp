@@ -140,7 +140,7 @@ private:
 
     void AddRepeated(const Json& part, const Scope& outer, const Frame& frame) {
         if (!part.Find("repeat")) return Add(part, outer, frame);
-        const int count = RoundToInt(outer.Number(part.At("repeat")));
+        const int count = AtKey("repeat", [&] { return RoundToInt(outer.Number(part.At("repeat"))); });
         if (count > kMaxCopies) throw DataError("too many copies");
         const Vector3 step = outer.Vector(part, "step", kZero), spin = outer.Vector(part, "spin", kZero);
         for (int i = 0; i < count; ++i) {
@@ -158,7 +158,7 @@ private:
         ++frame.depth;
         frame.matrix *= PoseMatrix(scope.Vector(part, "at", kZero), Euler(scope.Vector(part, "turn", kZero)),
                                    scope.Vector(part, "scale", kOne));
-        if (part.Find("color")) frame.color = ReadColor(part, scope);
+        if (part.Find("color")) frame.color = AtKey("color", [&] { return ReadColor(part, scope); });
         frame.tint = scope.Number(part, "tint", frame.tint);
         frame.shade = scope.Number(part, "shade", frame.shade);
         frame.material = scope.Text(part, "material", frame.material);

@@ -1,11 +1,11 @@
 #include "tools/asset_builder/Scope.h"
 
-#include <cctype>
-#include <charconv>
+#include <limits>
 #include <span>
 
 #include <fmt/format.h>
 
+#include "platform/base/Formula.h"
 #include "platform/base/Text.h"
 
 namespace kavrel::builder {
@@ -32,102 +32,39 @@ float Scatter(std::span<const float> seeds) {
     return static_cast<float>(hash >> 8) / (1 << 24);
 }
 
-class Arithmetic {
-public:
-    Arithmetic(std::string_view text, const Scope& scope) : m_text(text), m_rest(text), m_scope(scope) {}
-
-    float Evaluate() {
-        const float value = Comparison();
-        if (!Trim(m_rest).empty()) Fail("unexpected text");
-        if (!std::isfinite(value)) Fail("no finite result");
-        return value;
-    }
-
-private:
-    [[noreturn]] void Fail(std::string_view reason) const {
-        throw DataError(fmt::format("{} in \"={}\"", reason, m_text));
-    }
-    bool Take(char symbol) {
-        m_rest = Trim(m_rest);
-        if (!m_rest.starts_with(symbol)) return false;
-        m_rest.remove_prefix(1);
-        return true;
-    }
-    std::string_view Name() {
-        size_t length = 0;
-        while (length < m_rest.size() && std::isalpha(static_cast<unsigned char>(m_rest[length]))) ++length;
-        const std::string_view name = m_rest.substr(0, length);
-        m_rest.remove_prefix(length);
-        return name;
-    }
-    float Comparison() {
-        const float left = Sum();
-        return Take('<') ? left < Sum() : Take('>') ? left > Sum() : left;
-    }
-    float Sum() {
-        for (float value = Product();;) {
-            const int sign = Take('+') ? 1 : Take('-') ? -1 : 0;
-            if (sign == 0) return value;
-            value += sign * Product();
-        }
-    }
-    float Product() {
-        for (float value = Factor();;) {
-            const bool times = Take('*');
-            if (!times && !Take('/')) return value;
-            value = times ? value * Factor() : value / Factor();
-        }
-    }
-    float Factor() {
-        if (Take('-')) return -Factor();
-        if (Take('$')) return m_scope.Get(Name()).AsFloat();
-        const std::string_view function = Name();
-        if (Take('(')) return Call(function, Arguments());
-        float value = 0;
-        const auto [stop, error] = std::from_chars(m_rest.data(), m_rest.data() + m_rest.size(), value);
-        if (error != std::errc() || !function.empty()) Fail("expected a number");
-        m_rest.remove_prefix(stop - m_rest.data());
-        return value;
-    }
-    std::vector<float> Arguments() {
-        std::vector<float> values{Comparison()};
-        while (Take(',')) values.push_back(Comparison());
-        if (!Take(')')) Fail("expected )");
-        return values;
-    }
-    float Call(std::string_view name, const std::vector<float>& x) const {
-        const bool one = x.size() == 1;
-        if (name.empty() && one) return x[0];
-        if (name == "sin" && one) return std::sin(x[0] * kDegToRad);
-        if (name == "cos" && one) return std::cos(x[0] * kDegToRad);
-        if (name == "abs" && one) return std::abs(x[0]);
-        if (name == "floor" && one) return std::floor(x[0]);
-        if (name == "mod" && x.size() == 2) return Repeat(x[0], x[1]);
-        if (name == "min") return std::ranges::min(x);
-        if (name == "max") return std::ranges::max(x);
-        if (name == "random") return Scatter(x);
-        if (name == "wave" && x.size() <= 2) return std::sin(2 * kPi * (Time() * (one ? 1 : x[1]) + x[0]));
-        if (name == "keys" && x.size() % 2 == 0) return Keys(Time(), x);
-        Fail(fmt::format("no function {} of {} arguments", name, x.size()));
-    }
-    float Time() const { return m_scope.Get("t").AsFloat(); }
-
-    std::string_view m_text;
-    std::string_view m_rest;
-    const Scope& m_scope;
-};
+/// The common functions, and those that shape and move a model: random(seeds...) and, over the clip's time
+/// "$t", wave(phase, cycles) and keys(time, value, ...).
+const Formulas<float>& ModelFormulas() {
+    using Arguments = std::span<const float>;
+    using Variables = Formulas<float>::Variables;
+    static const Formulas<float> formulas =
+        Formulas<float>()
+            .Define("random", 1, std::numeric_limits<int>::max(),
+                    [](Arguments x, const Variables&) { return Scatter(x); })
+            .Define("wave", 1, 2,
+                    [](Arguments x, const Variables& variables) {
+                        const float cycles = x.size() == 1 ? 1 : x[1];
+                        return std::sin(2 * kPi * (variables("t") * cycles + x[0]));
+                    })
+            .Define("keys", 2, std::numeric_limits<int>::max(), [](Arguments x, const Variables& variables) {
+                if (x.size() % 2 != 0) throw DataError("keys come in pairs of time and value");
+                return Keys(variables("t"), x);
+            });
+    return formulas;
+}
 
 }  // namespace
 
 void Scope::SetAll(const Json* values, const Scope& source) {
     if (!values) return;
-    for (const auto& [name, value] : values->AsObject()) Set(name, source.Resolve(value));
+    for (const auto& [name, value] : values->AsObject())
+        AtKey(name, [&] { Set(name, source.Resolve(value)); });
 }
 
 void Scope::SetDefaults(const Json* defaults) {
     if (!defaults) return;
     for (const auto& [name, value] : defaults->AsObject()) {
-        if (!m_values.Find(name)) Set(name, Resolve(value));
+        if (!m_values.Find(name)) AtKey(name, [&] { Set(name, Resolve(value)); });
     }
 }
 
@@ -141,7 +78,11 @@ Json Scope::Resolve(const Json& value) const {
     if (!value.IsString()) return value;
     const std::string_view text = value.AsString();
     if (text.starts_with('$')) return Get(text.substr(1));
-    if (text.starts_with('=')) return static_cast<double>(Arithmetic(text.substr(1), *this).Evaluate());
+    if (text.starts_with('=')) {
+        const float value = ModelFormulas().Evaluate(
+            text.substr(1), [this](std::string_view name) { return Get(name).AsFloat(); });
+        return static_cast<double>(value);
+    }
     return value;
 }
 
@@ -163,17 +104,17 @@ Vector3 Scope::Vector(const Json& value) const {
 
 float Scope::Number(const Json& object, std::string_view key, float fallback) const {
     const Json* value = object.Find(key);
-    return value ? Number(*value) : fallback;
+    return value ? AtKey(key, [&] { return Number(*value); }) : fallback;
 }
 
 Vector3 Scope::Vector(const Json& object, std::string_view key, Vector3 fallback) const {
     const Json* value = object.Find(key);
-    return value ? Vector(*value) : fallback;
+    return value ? AtKey(key, [&] { return Vector(*value); }) : fallback;
 }
 
 std::string Scope::Text(const Json& object, std::string_view key, std::string_view fallback) const {
     const Json* value = object.Find(key);
-    return value ? Resolve(*value).AsString() : std::string(fallback);
+    return value ? AtKey(key, [&] { return Resolve(*value).AsString(); }) : std::string(fallback);
 }
 
 void CheckKeys(const Json& object, std::string_view known) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "platform/base/Json.h"
@@ -36,6 +37,16 @@ private:
     const Scope* m_outer;
     Json m_values;
 };
+
+/// Runs `read`, and puts `key` in front of the message of a DataError that leaves it.
+template <class F>
+decltype(auto) AtKey(std::string_view key, F&& read) {
+    try {
+        return read();
+    } catch (const DataError& failure) {
+        throw DataError(std::string(key) + ": " + failure.what());
+    }
+}
 
 /// Throws a DataError when `object` has a key that is not among the space-separated `known` ones.
 void CheckKeys(const Json& object, std::string_view known);

@@ -304,8 +304,8 @@ Shape MakeShape(const Json& part, const Scope& scope) {
     for (const auto& [kind, read] : kKinds) {
         const Json* value = part.Find(kind);
         if (!value) continue;
-        Shape shape =
-            Turned((Reader(part, scope).*read)(*value), AxisRotation(scope.Text(part, "axis", "y")));
+        Shape made = AtKey(kind, [&] { return (Reader(part, scope).*read)(*value); });
+        Shape shape = Turned(std::move(made), AxisRotation(scope.Text(part, "axis", "y")));
         Tidy(shape.faces);
         return shape;
     }

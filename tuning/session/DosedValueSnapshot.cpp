@@ -1,7 +1,6 @@
 #include "tuning/session/DosedValueSnapshot.h"
 
-#include <fmt/format.h>
-
+#include "platform/base/Format.h"
 #include "platform/base/Json.h"
 
 namespace kavrel::Lanthorn::Internal::Dosage {

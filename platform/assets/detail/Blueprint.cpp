@@ -28,7 +28,12 @@ Parameters BindParameters(const Json& document, const Json& given) {
     if (const Json* declared = document.Find("parameters")) {
         for (const auto& [name, fallback] : declared->AsObject()) {
             const Json* value = given.Find(name);
-            parameters.emplace(name, value ? *value : Substitute(fallback, parameters));
+            if (value) {
+                parameters.emplace(name, *value);
+            } else {
+                Within("parameters: " + name,
+                       [&] { parameters.emplace(name, Substitute(fallback, parameters)); });
+            }
         }
     }
     for (const auto& [name, value] : given.AsObject()) {
@@ -59,7 +64,9 @@ void ExpandChildren(const Json& list, const Scope& scope, std::vector<Node>& int
             const Json* repeat = json.Find("repeat");
             if (!repeat) return into.push_back(Expand(json, scope));
             Scope numbered = scope;
-            for (int i = 0, count = RepeatCount(Substitute(*repeat, scope.parameters)); i < count; ++i) {
+            const int count =
+                Within("repeat", [&] { return RepeatCount(Substitute(*repeat, scope.parameters)); });
+            for (int i = 0; i < count; ++i) {
                 numbered.parameters["i"] = i;
                 Node& node = into.emplace_back(Expand(json, numbered));
                 node.name = ReplaceAll(node.name, "$i", std::to_string(i));
@@ -128,9 +135,11 @@ void Apply(Node& node, const Json& json, const Scope& scope) {
 Node Expand(const Json& json, const Scope& scope) {
     Node node;
     if (const Json* source = json.Find("template")) {
-        const std::string path = Substitute(*source, scope.parameters).AsString();
+        const std::string path =
+            Within("template", [&] { return Substitute(*source, scope.parameters).AsString(); });
         const Json* with = json.Find("with");
-        const Json given = with ? Substitute(*with, scope.parameters) : Json::Object();
+        const Json given =
+            with ? Within("with", [&] { return Substitute(*with, scope.parameters); }) : Json::Object();
         node = Within(path, [&] { return ExpandTemplate(path, given, scope.depth); });
     }
     Apply(node, json, scope);

@@ -98,6 +98,14 @@ TEST_F(Loading, BadDataNamesTheFileAndThePlace) {
         {R"({"template": "Post", "overrides": {"Hat": {}}})", "Hat"},
         {R"({"template": "Bad12"})", "contains itself"},
         {R"({"base": "Red", "mood": "SAD"})", "none of CALM, ANGRY"},
+        {R"({"components": {"Lamp": {"power": "=2 * (1"}}})",
+         "components: Lamp: power: \"=2 * (1\": expected \")\" at character 8"},
+        {R"({"children": [{"name": "A", "position": [0, "=1 +", 0]}]})",
+         "A: position: 1: \"=1 +\": expected a number"},
+        {R"({"parameters": {"h": "=$w"}, "children": [{"name": "A", "position": [0, "$h", 0]}]})",
+         "parameters: h: \"=$w\": there is no parameter \"w\" at character 2"},
+        {R"~({"template": "Post", "with": {"height": "=min()"}})~",
+         "with: height: \"=min()\": expected a number"},
     };
     int number = 0;
     for (const auto& [text, complaint] : cases) {
