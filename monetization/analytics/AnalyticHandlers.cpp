@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "framework/save/StoredNumbers.h"
 #include "kit/data/Data.h"
 #include "monetization/ads/AdUnits.h"
 #include "monetization/analytics/SessionEvents.h"
@@ -20,7 +21,7 @@ std::string Outcome(AnalyticEvent event, std::string_view family) {
 }
 
 int Count(const std::string& key) {
-    const int count = ToInt(Data::Get(key, 0) + 1.0);
+    const int count = ToInt(StoredCount(Data::Get(key, 0)) + 1.0);
     Data::Set(key, count);
     return count;
 }
@@ -67,7 +68,8 @@ class IterationLevelEvents final : public ICustomAnalytic {
     }
 
     float Playtime() const {
-        return Bus::GetTimeInSeconds() + Data::Get("current_level_playtime", 0.0f) - startedLevelAt;
+        return Bus::GetTimeInSeconds() + StoredAmount(Data::Get("current_level_playtime", 0.0f)) -
+               startedLevelAt;
     }
 
     void OnLevelStarted(const Payload& data) {
@@ -98,7 +100,7 @@ class IterationLevelEvents final : public ICustomAnalytic {
         if (startedLevelAt > 0) Data::Set("current_level_playtime", Playtime());
     }
 
-    float totalGameplayTime = Data::Get("total_gameplay_time", 0.0f);
+    float totalGameplayTime = StoredAmount(Data::Get("total_gameplay_time", 0.0f));
     float startedLevelAt = 0;
     float sessionStartedAt = 0;
 };
