@@ -68,8 +68,7 @@ class IterationLevelEvents final : public ICustomAnalytic {
     }
 
     float Playtime() const {
-        return Bus::GetTimeInSeconds() + StoredAmount(Data::Get("current_level_playtime", 0.0f)) -
-               startedLevelAt;
+        return Bus::GetTimeInSeconds() + Data::Get("current_level_playtime", 0.0f) - startedLevelAt;
     }
 
     void OnLevelStarted(const Payload& data) {
@@ -100,7 +99,7 @@ class IterationLevelEvents final : public ICustomAnalytic {
         if (startedLevelAt > 0) Data::Set("current_level_playtime", Playtime());
     }
 
-    float totalGameplayTime = StoredAmount(Data::Get("total_gameplay_time", 0.0f));
+    float totalGameplayTime = Data::Get("total_gameplay_time", 0.0f);
     float startedLevelAt = 0;
     float sessionStartedAt = 0;
 };
