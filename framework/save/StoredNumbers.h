@@ -17,8 +17,8 @@ constexpr int StoredCount(int64_t value, int low = 0) {
     return static_cast<int>(std::clamp<int64_t>(value, low, kStoredCountLimit));
 }
 
-/// An amount of money or of seconds read from a stored file, brought into [0, kStoredCountLimit]. What is not
-/// a number is 0.
+/// An amount of money read from a stored file, brought into [0, kStoredCountLimit]; what is not a number
+/// becomes 0.
 constexpr float StoredAmount(double value) {
     return value > 0 ? static_cast<float>(std::min<double>(value, kStoredCountLimit)) : 0;
 }

@@ -65,7 +65,7 @@ protected:
     void WriteExtremeFiles() {
         Driver driver(Options());
         driver.Run("lobby");
-        key = NarvLibSettings::Load()->m_encryptionKey;
+        const std::string key = NarvLibSettings::Load()->m_encryptionKey;
         Data::Set("session_index", GetParam().count);
         driver.Finish();
 
@@ -96,7 +96,6 @@ protected:
 
     ErrorWatch errors;
     TemporaryFolder user;
-    std::string key;
 };
 
 TEST_P(HandMadeSave, IsReadWithinRangeAndALevelPlaysToItsEnd) {
