@@ -1,6 +1,7 @@
 #include "framework/economy/GInventory.h"
 
 #include "framework/save/SavedAsset.h"
+#include "framework/save/StoredNumbers.h"
 #include "platform/scene/Type.h"
 #include "platform/scene/World.h"
 
@@ -111,7 +112,8 @@ Json GInventory::SaveItems() const {
 void GInventory::LoadItems(const Json& saved) {
     m_items.clear();
     for (const auto& [id, quantity] : saved.AsObject()) {
-        if (const auto item = FindSavedAsset<GItem>(id)) m_items[item] = {item, FromJson<int>(quantity)};
+        if (const auto item = FindSavedAsset<GItem>(id))
+            m_items[item] = {item, StoredCount(FromJson<int>(quantity))};
     }
 }
 
@@ -120,7 +122,8 @@ Json GInventory::SaveWallet() const { return ToJson(m_wallet); }
 void GInventory::LoadWallet(const Json& saved) {
     m_wallet.clear();
     for (const auto& [id, amount] : saved.AsObject()) {
-        if (const auto currency = FindSavedAsset<GCurrency>(id)) m_wallet[currency] = amount.AsFloat();
+        if (const auto currency = FindSavedAsset<GCurrency>(id))
+            m_wallet[currency] = StoredAmount(amount.AsDouble());
     }
 }
 

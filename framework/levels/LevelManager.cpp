@@ -1,6 +1,7 @@
 #include "framework/levels/LevelManager.h"
 
 #include "framework/save/SaveManager.h"
+#include "framework/save/StoredNumbers.h"
 #include "framework/themes/Theme.h"
 #include "platform/base/Log.h"
 
@@ -103,8 +104,9 @@ void LevelManager::OnStateChanged(NEGameState newState, NEGameState oldState) {
 
     if (enters(settings.IncrementLevelStates)) save.Level = ToInt(save.Level + 1.0);
     if (enters(settings.LeveEndStates)) {
-        save.TotalLevelTime +=
-            RoundToInt(SingletonHelper::Get<NGameManager>()->GetTimeSinceStateEnter(NEGameState::INGAME));
+        save.TotalLevelTime =
+            AddSeconds(save.TotalLevelTime,
+                       SingletonHelper::Get<NGameManager>()->GetTimeSinceStateEnter(NEGameState::INGAME));
     }
     // Cleared only on leaving the victory, so that its listeners can still report the level just won.
     if (std::ranges::count(settings.IncrementLevelStates, oldState))

@@ -1,7 +1,9 @@
 #include "framework/save/SaveData.h"
 
 #include "framework/save/SavedAsset.h"
+#include "framework/save/StoredNumbers.h"
 #include "platform/scene/Type.h"
+#include "tuning/Dosage.h"
 
 namespace kavrel::inline NarvLib {
 
@@ -31,6 +33,21 @@ void SaveDataMainV1::Describe(Type<SaveDataMainV1>& type) {
         .Field("GameSinceLastNotificationAsk", &Self::GameSinceLastNotificationAsk)
         .Field("NotificationAskCount", &Self::NotificationAskCount)
         .Field("HasNotificationsEnabled", &Self::HasNotificationsEnabled);
+}
+
+void SaveDataMainV1::KeepInRange() {
+    for (int* count : {&Level, &LevelTryAmount, &SessionAmount, &TotalGameTime, &TotalLevelTime,
+                       &ShopOpenTime, &GameWonSinceLastSkin, &NextSkinToUnlock, &WheelSpinAmount,
+                       &GameSinceLastNotificationAsk, &NotificationAskCount}) {
+        *count = StoredCount(*count);
+    }
+    LevelIndexAtV1_9 = StoredCount(LevelIndexAtV1_9, -1);
+    // The lobby's buttons never go past these.
+    PassiveIncomeUpgradeLevel =
+        StoredCount(std::min<int>(PassiveIncomeUpgradeLevel, Dosage::PassiveIncomeUpgradeMaxLevel));
+    CitizenNumberUpgradeLevel =
+        StoredCount(std::min<int>(CitizenNumberUpgradeLevel, Dosage::CitizenUpgradeMaxLevel));
+    WeaponUpgradeLevel = StoredCount(std::min<int>(WeaponUpgradeLevel, Dosage::WeaponUpgradeMaxLevel));
 }
 
 }  // namespace kavrel::inline NarvLib

@@ -20,6 +20,11 @@ class SaveDataMainV1 final : public ISaveData {
 public:
     static void Describe(Type<SaveDataMainV1>& type);
 
+    /// Brings every count and time into the range the game can use, as a save is read: a save can be made by
+    /// hand, so it may hold any number. Each is at least 0 and at most `kStoredCountLimit`, and each
+    /// upgrade's level at most its tuned maximum.
+    void KeepInRange();
+
     GInventory Inventory;
     SkinInventory EquippedSkin;
     /// From 0, counted over all loops.

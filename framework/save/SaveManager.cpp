@@ -1,6 +1,7 @@
 #include "framework/save/SaveManager.h"
 
 #include "framework/core/NarvLibSettings.h"
+#include "framework/save/StoredNumbers.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Type.h"
 #include "platform/storage/UserFolder.h"
@@ -62,6 +63,7 @@ void SaveManager::Load(int wantedVersion) {
     if (!main || !settings)
         throw DataError(fmt::format("Upgrading data format from {} to {} failed!", stored, wantedVersion));
     MainData = *main;
+    MainData.KeepInRange();
     SettingsData = *settings;
 }
 
@@ -105,7 +107,7 @@ void SaveManager::OnApplicationPause_() {
 
 void SaveManager::OnApplicationQuit_() {
     MainData.LastSessionDate = Calendar::Now();
-    MainData.TotalGameTime += RoundToInt(TimeSinceResume);
+    MainData.TotalGameTime = AddSeconds(MainData.TotalGameTime, TimeSinceResume);
     SaveAll();
 }
 

@@ -1,3 +1,4 @@
+#include "framework/save/StoredNumbers.h"
 #include "kit/data/Data.h"
 #include "monetization/ads/AdUnits.h"
 #include "monetization/analytics/SessionEvents.h"
@@ -19,7 +20,7 @@ std::string Outcome(AnalyticEvent event, std::string_view family) {
 }
 
 int Count(const std::string& key) {
-    const int count = ToInt(Data::Get(key, 0) + 1.0);
+    const int count = ToInt(StoredCount(Data::Get(key, 0)) + 1.0);
     Data::Set(key, count);
     return count;
 }

@@ -1,6 +1,7 @@
 #include "monetization/analytics/CustomAnalytics.h"
 
 #include "framework/save/SaveManager.h"
+#include "framework/save/StoredNumbers.h"
 #include "kit/data/Data.h"
 
 namespace kavrel {
@@ -32,7 +33,7 @@ void CustomAnalytics::OnApplicationPause(bool paused) {
     if (paused != lastSentWasSessionStart) return;
     lastSentWasSessionStart = !paused;
 
-    const int index = ToInt(Data::Get("session_index", 0) + (paused ? 0.0 : 1.0));
+    const int index = ToInt(StoredCount(Data::Get("session_index", 0)) + (paused ? 0.0 : 1.0));
     Data::Set("session_index", index);
     const auto days = static_cast<float>(SinceEpoch().TotalDays());
     const float seconds = GetTimeInSeconds();
