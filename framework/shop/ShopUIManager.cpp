@@ -16,6 +16,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
+#include "tuning/Dosage.h"
 
 namespace kavrel::inline NarvLib {
 
@@ -27,18 +28,14 @@ constexpr float kDragUnitsPerScreen = 2.54f;
 constexpr float kDragToFollow = 0.1f;
 constexpr float kDragToTurn = 0.3f;
 
-// Seconds between shots, by rarity.
-constexpr float CommonShootFrequency = 0.1f;
-constexpr float EpicShootFrequency = 0.09f;
-constexpr float LegendaryShootFrequency = 0.08f;
-
+/// How much faster the guns of a page fire than common ones, by the tuned intervals that the guns read.
 std::string FireRateDescription(int page) {
     if (page == 0) return {};
-    const float frequency = page == 1   ? EpicShootFrequency
-                            : page == 2 ? LegendaryShootFrequency
-                                        : CommonShootFrequency;
-    return Format("射速提升{0}%",
-                  RoundToInt((CommonShootFrequency - frequency) / CommonShootFrequency * 100));
+    const float common = Dosage::CommonShootFrequency;
+    const float frequency = page == 1   ? Dosage::EpicShootFrequency
+                            : page == 2 ? Dosage::LegendaryShootFrequency
+                                        : common;
+    return Format("射速提升{0}%", RoundToInt((common - frequency) / common * 100));
 }
 
 }  // namespace

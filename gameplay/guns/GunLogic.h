@@ -39,6 +39,8 @@ public:
     Ref<kavrel::Gun> Gun;
 
 protected:
+    void OnCreated() override;
+
     ShotType m_shotType = ShotType::RAYCAST;
     float m_shootFrequency = 0.1f;
     bool m_autoRotateGun = true;
