@@ -68,7 +68,7 @@ void ShopPageGridPanel::Describe(Type<ShopPageGridPanel>& type) {
 
 void ShopPageGridPanel::Init(const ShopPage& shopPage, bool showDesc, const std::string& desc) {
     m_categoryTitle->Owner().SetActive(showDesc);
-    m_categoryTitle->SetText(desc);
+    SetDescription(desc);
 
     const int count = static_cast<int>(shopPage.Items.size());
     const int columns = std::max(CeilToInt(std::sqrt(count)), 1);
@@ -81,6 +81,8 @@ void ShopPageGridPanel::Init(const ShopPage& shopPage, bool showDesc, const std:
         m_itemSlots.back()->Init(this, shopPage.Items[i], i % columns + i / columns);
     }
 }
+
+void ShopPageGridPanel::SetDescription(const std::string& desc) { m_categoryTitle->SetText(desc); }
 
 void ShopPageGridPanel::OnShow(bool instantShow) {
     for (const Ref<ShopUIItemSlot> slot : m_itemSlots) slot->OnShow(instantShow);
@@ -125,6 +127,11 @@ void ShopUIManager::OnDestroy() {
 }
 
 void ShopUIManager::OnShow() {
+    // The intervals may have been tuned since the pages were built.
+    if (m_shopType == ShopType::GUN) {
+        for (int i = 0; i < std::ssize(UIShopPages); ++i)
+            UIShopPages[i]->SetDescription(FireRateDescription(i));
+    }
     ComponentExt::InvokeEndOfFrame(this, [this] {
         for (const Ref<UIShopPage> page : UIShopPages) page->OnShow(UIView().Progress() >= 1);
     });

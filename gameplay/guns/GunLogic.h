@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/pawns/Team.h"
+#include "meta/audio/AudioMrg.h"
 #include "platform/physics/Physics.h"
 
 namespace kavrel {
@@ -34,7 +35,7 @@ public:
 
     bool m_ignoreSkinshootFrequency = false;
     bool m_shootSoundIsLoop = false;
-    std::string soundName = "shoot";
+    std::string soundName{AudioClipPath::shoot};
     bool IsFake = false;
     Ref<kavrel::Gun> Gun;
 
