@@ -2,6 +2,7 @@
 
 #include "framework/core/Singleton.h"
 #include "framework/pools/MasterPool.h"
+#include "kit/effects/ShaderProperties.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Rendering.h"
@@ -30,7 +31,7 @@ void WaterManager::Wake() {
 void WaterManager::LateUpdate() {
     Rendering& rendering = World::Get<Rendering>();
     const float factor = WaterObject ? Immersion() : 0;
-    if (WaterObject) rendering.globals.SetFloat("UnderwaterFactor", factor);
+    if (WaterObject) rendering.globals.SetFloat(ShaderGlobals::UnderwaterFactor, factor);
     rendering.atmosphere.fogDensity = factor * m_targetFog;
     rendering.atmosphere.ambient = Lerp(m_originalAmbientLight, m_ambientLight, factor);
     rendering.sun->color = Lerp(m_originalSunLight, m_sunLight, factor);

@@ -7,6 +7,7 @@
 #include "framework/shop/ShopUIManager.h"
 #include "framework/text/I18n.h"
 #include "framework/time/Timer.h"
+#include "kit/animation/AnimatorParameters.h"
 #include "platform/animation/Animator.h"
 #include "platform/phone/Haptics.h"
 #include "platform/scene/Type.h"
@@ -123,6 +124,7 @@ void RandomUnlockButton::Describe(Type<RandomUnlockButton>& type) {
 
 void RandomUnlockButton::Wake() {
     ShopMoneyButton::Wake();
+    if (const auto animator = Owner().GetComponent<Animator>()) animator->Require(NoMoneyAnimator::kAll);
     m_shopUIManager->OnPageChanged.Add(this, [this](int newPage, int) { RefreshButton(newPage); });
     m_shopUIManager->UIView().onShowStarted.Add(this, &RandomUnlockButton::RefreshCurrentPage);
     PlayerInventory().OnGlobalWalletUpdated.Add(this, &RandomUnlockButton::OnWalletUpdated);
@@ -173,7 +175,8 @@ void RandomUnlockButton::OnClick() {
     }
     ReturnToRest();
     if (affordable) return;
-    if (const auto animator = Owner().GetComponent<Animator>()) animator->SetTrigger("NoMoney");
+    if (const auto animator = Owner().GetComponent<Animator>())
+        animator->SetTrigger(NoMoneyAnimator::NoMoney);
     OnNoMoneyEvent();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Ui.h"
+#include "tuning/Dosage.h"
 
 namespace kavrel::inline NarvLib {
 
@@ -27,18 +28,14 @@ constexpr float kDragUnitsPerScreen = 2.54f;
 constexpr float kDragToFollow = 0.1f;
 constexpr float kDragToTurn = 0.3f;
 
-// Seconds between shots, by rarity.
-constexpr float CommonShootFrequency = 0.1f;
-constexpr float EpicShootFrequency = 0.09f;
-constexpr float LegendaryShootFrequency = 0.08f;
-
+/// How much faster the guns of a page fire than common ones, by the tuned intervals that the guns read.
 std::string FireRateDescription(int page) {
     if (page == 0) return {};
-    const float frequency = page == 1   ? EpicShootFrequency
-                            : page == 2 ? LegendaryShootFrequency
-                                        : CommonShootFrequency;
-    return Format("射速提升{0}%",
-                  RoundToInt((CommonShootFrequency - frequency) / CommonShootFrequency * 100));
+    const float common = Dosage::CommonShootFrequency;
+    const float frequency = page == 1   ? Dosage::EpicShootFrequency
+                            : page == 2 ? Dosage::LegendaryShootFrequency
+                                        : common;
+    return Format("射速提升{0}%", RoundToInt((common - frequency) / common * 100));
 }
 
 }  // namespace
@@ -71,7 +68,7 @@ void ShopPageGridPanel::Describe(Type<ShopPageGridPanel>& type) {
 
 void ShopPageGridPanel::Init(const ShopPage& shopPage, bool showDesc, const std::string& desc) {
     m_categoryTitle->Owner().SetActive(showDesc);
-    m_categoryTitle->SetText(desc);
+    SetDescription(desc);
 
     const int count = static_cast<int>(shopPage.Items.size());
     const int columns = std::max(CeilToInt(std::sqrt(count)), 1);
@@ -84,6 +81,8 @@ void ShopPageGridPanel::Init(const ShopPage& shopPage, bool showDesc, const std:
         m_itemSlots.back()->Init(this, shopPage.Items[i], i % columns + i / columns);
     }
 }
+
+void ShopPageGridPanel::SetDescription(const std::string& desc) { m_categoryTitle->SetText(desc); }
 
 void ShopPageGridPanel::OnShow(bool instantShow) {
     for (const Ref<ShopUIItemSlot> slot : m_itemSlots) slot->OnShow(instantShow);
@@ -128,6 +127,11 @@ void ShopUIManager::OnDestroy() {
 }
 
 void ShopUIManager::OnShow() {
+    // The intervals may have been tuned since the pages were built.
+    if (m_shopType == ShopType::GUN) {
+        for (int i = 0; i < std::ssize(UIShopPages); ++i)
+            UIShopPages[i]->SetDescription(FireRateDescription(i));
+    }
     ComponentExt::InvokeEndOfFrame(this, [this] {
         for (const Ref<UIShopPage> page : UIShopPages) page->OnShow(UIView().Progress() >= 1);
     });

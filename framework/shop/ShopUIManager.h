@@ -19,6 +19,7 @@ namespace kavrel::inline NarvLib {
 class UIShopPage : public Component {
 public:
     virtual void Init(const ShopPage& shopPage, bool showDesc, const std::string& desc) = 0;
+    virtual void SetDescription(const std::string& desc) = 0;
     virtual void OnShow(bool instantShow) = 0;
     virtual void RefreshUsed() = 0;
     virtual const std::vector<Ref<ShopUIItemSlot>>& GetItemSlots() const = 0;
@@ -30,6 +31,7 @@ public:
     static void Describe(Type<ShopPageGridPanel>& type);
 
     void Init(const ShopPage& shopPage, bool showDesc, const std::string& desc) override;
+    void SetDescription(const std::string& desc) override;
     void OnShow(bool instantShow) override;
     void RefreshUsed() override;
     const std::vector<Ref<ShopUIItemSlot>>& GetItemSlots() const override { return m_itemSlots; }

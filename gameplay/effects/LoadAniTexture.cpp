@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "gameplay/effects/TextUtil.h"
+#include "kit/effects/ShaderProperties.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/Renderer.h"
@@ -22,6 +23,9 @@ float BakedFrames(const AnimationClip& clip) {
     const uint32_t below = std::bit_floor(frames);
     return static_cast<float>(frames - below < below * 2 - frames ? below : below * 2);
 }
+
+constexpr std::array kBakedProperties{ShaderProperties::AnimMap, ShaderProperties::LoopNum,
+                                      ShaderProperties::TimeOffset, ShaderProperties::AnimSpeed};
 
 }  // namespace
 
@@ -47,6 +51,8 @@ void LoadAniTexture::PreLoadAniTexture(std::span<const std::string> clipNames) c
     for (const std::string& clipName : clipNames) Assets::Resource<Texture>(PathOf(clipName));
 }
 
+void LoadAniTexture::OnCreated() { meshRenderer->Require(kBakedProperties); }
+
 void LoadAniTexture::Update() {
     const Animator::StateInfo state = ani->CurrentState();
     if (!state.clip || state.name == curAniHash) return;
@@ -66,17 +72,19 @@ void LoadAniTexture::PlayAnimation(const AnimationClip& clip, float passSeconds,
 // The timing lives in the renderer's own block, so that the pawns that share a material keep their own.
 void LoadAniTexture::SetProperty(bool isLoop, float time, float offset) const {
     PropertyBlock& block = meshRenderer->block;
-    block.SetFloat("_LoopNum", isLoop ? kEndlessLoops : 1);
-    block.SetFloat("_TimeOffset", Rendering::ShaderTime() + offset);
-    block.SetFloat("_AnimSpeed", time);
+    block.SetFloat(ShaderProperties::LoopNum, isLoop ? kEndlessLoops : 1);
+    block.SetFloat(ShaderProperties::TimeOffset, Rendering::ShaderTime() + offset);
+    block.SetFloat(ShaderProperties::AnimSpeed, time);
 }
 
 void LoadAniTexture::ShowTexture(const std::string& path) const {
-    if (!isBatch) return meshRenderer->OwnMaterial().SetTexture("_AnimMap", Assets::Resource<Texture>(path));
+    if (!isBatch)
+        return meshRenderer->OwnMaterial().SetTexture(ShaderProperties::AnimMap,
+                                                      Assets::Resource<Texture>(path));
     Ref<Material>& shared = MatManager::GetInstance().matDic[TextUtil::Format("{0}_{1}", path, skinName)];
     if (!shared) {
         shared = Assets::Copy(meshRenderer->material);
-        shared->SetTexture("_AnimMap", Assets::Resource<Texture>(path));
+        shared->SetTexture(ShaderProperties::AnimMap, Assets::Resource<Texture>(path));
     }
     meshRenderer->material = shared;
 }

@@ -32,6 +32,7 @@ public:
     void PreLoadAniTexture(std::span<const std::string> clipNames) const;
 
 private:
+    void OnCreated() override;
     void Update() override;
     std::string PathOf(const std::string& clipName) const;
     void PlayAnimation(const AnimationClip& clip, float passSeconds, float offset);

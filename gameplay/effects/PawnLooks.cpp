@@ -1,5 +1,6 @@
 #include "gameplay/effects/PawnLooks.h"
 
+#include "kit/effects/ShaderProperties.h"
 #include "meta/settings/GameSettings.h"
 #include "meta/settings/QSkinItem.h"
 #include "platform/animation/SkinnedMeshRenderer.h"
@@ -7,6 +8,11 @@
 #include "tuning/Dosage.h"
 
 namespace kavrel {
+namespace {
+
+constexpr std::array kDissolveProperties{ShaderProperties::BurntColor};
+
+}  // namespace
 
 void MaterialABTest::Start() {
     for (auto* color :
@@ -21,7 +27,8 @@ void MaterialABTest::Reset() {
     skin.PawnMaterials.at(1)->SetColor(Dosage::ZombieColor);
     skin.PawnMaterials.at(2)->SetColor(Dosage::NeutralColor);
     skin.DissolveMaterial->SetColor(Dosage::ZombieColor);
-    skin.DissolveMaterial->SetColor("_BurntColor", Dosage::DeadColor);
+    skin.DissolveMaterial->Require(kDissolveProperties, "MaterialABTest");
+    skin.DissolveMaterial->SetColor(ShaderProperties::BurntColor, Dosage::DeadColor);
     skin.DeadPawnMaterial->SetColor(Dosage::DeadColor);
 }
 

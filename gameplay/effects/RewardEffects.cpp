@@ -13,7 +13,6 @@ namespace {
 /// The random seed of a coin that has been counted.
 constexpr uint32_t kArrived = 1;
 constexpr float kArrivalSquaredDistance = 0.0001f;
-constexpr const char* kCoinSound = "getmoney";
 
 }  // namespace
 
@@ -52,8 +51,8 @@ void DolarFX::LateUpdate() {
     if (coins.empty() || !FindCounter()) return;
 
     for (Particle& coin : coins) Pull(coin);
-    if (isPlayedSound || AudioMrg::instance->IsPlaying(kCoinSound)) return;
-    AudioMrg::instance->PlaySound(kCoinSound, false);
+    if (isPlayedSound || AudioMrg::instance->IsPlaying(AudioClipPath::getmoney)) return;
+    AudioMrg::instance->PlaySound(AudioClipPath::getmoney, false);
     isPlayedSound = true;
 }
 

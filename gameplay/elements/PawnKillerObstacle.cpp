@@ -5,6 +5,7 @@
 #include "gameplay/elements/Blast.h"
 #include "gameplay/levels/Level.h"
 #include "gameplay/pawns/Pawn.h"
+#include "kit/effects/ShaderProperties.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Type.h"
@@ -55,6 +56,8 @@ Routine PlayAndReturn(Ref<ParticleSystem> original, Ref<ParticleSystem> effect) 
     MasterPool::ReturnObject(original, effect);
 }
 
+constexpr std::array kMirroredProperties{ShaderProperties::MainTexScale};
+
 }  // namespace
 
 void PawnKillerObstacle::Describe(Type<PawnKillerObstacle>& type) {
@@ -75,9 +78,11 @@ void PawnKillerObstacle::Wake() {
 void PawnKillerObstacle::Start() {
     if (m_obstacleType != ObstacleType::Ball || !IsLevelMirrored()) return;
     // Lettering on a ball must still read in the mirrored picture.
-    Material& material = Owner().GetComponentInChildren<MeshRenderer>()->OwnMaterial();
-    const Vector2 scale = material.Find("_Diffuse_ST").value_or(Vector4(1));
-    material.SetTextureScale("_Diffuse", {-scale.x, scale.y});
+    const Ref<MeshRenderer> renderer = Owner().GetComponentInChildren<MeshRenderer>();
+    renderer->Require(kMirroredProperties);
+    Material& material = renderer->OwnMaterial();
+    const Vector2 scale = material.Find(ShaderProperties::MainTexScale).value_or(Vector4(1));
+    material.SetVector(ShaderProperties::MainTexScale, {-scale.x, scale.y, 0, 0});
 }
 
 void PawnKillerObstacle::OnCollisionEnter(const Collision& collision) {

@@ -1,5 +1,6 @@
 #include "gameplay/guns/Beams.h"
 
+#include "kit/effects/ShaderProperties.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Type.h"
@@ -22,6 +23,11 @@ ParticleSystems SystemsUnder(Ref<SceneObject> object) {
     return object ? object->GetComponentsInChildren<ParticleSystem>() : ParticleSystems();
 }
 
+constexpr std::array kRodProperties{ShaderProperties::Dissolve, ShaderProperties::StartPoint,
+                                    ShaderProperties::EndPoint};
+constexpr std::array kLineProperties{ShaderProperties::MainTexScale};
+constexpr std::array kNoisyLineProperties{ShaderProperties::MainTexScale, ShaderProperties::NoiseScale};
+
 }  // namespace
 
 void Beam::Describe(Type<Beam>& type) {
@@ -43,6 +49,11 @@ void Skarv_Laser::Describe(Type<Skarv_Laser>& type) {
 
 void Skarv_Laser::Wake() {
     Laser = Owner().GetComponent<LineRenderer>();
+    if (HitEffect) {
+        Laser->Require(kNoisyLineProperties);
+    } else {
+        Laser->Require(kLineProperties);
+    }
     Laser->SetEnabled(false);
 }
 
@@ -62,8 +73,8 @@ void Skarv_Laser::DisablePrepare() {
 void Skarv_Laser::UpdateLaserPos() {
     SetPlaying(Effects, true);
     Material& material = Laser->OwnMaterial();
-    material.SetTextureScale("_MainTex", {Length.x, Length.y});
-    if (HitEffect) material.SetTextureScale("_Noise", {Length.z, Length.w});
+    material.SetVector(ShaderProperties::MainTexScale, {Length.x, Length.y, 0, 0});
+    if (HitEffect) material.SetVector(ShaderProperties::NoiseScale, {Length.z, Length.w, 0, 0});
     if (UpdateSaver) return;
 
     Laser->points = {Owner().Position(), EndPoint()};
@@ -92,15 +103,15 @@ void Skarv_Laser2::Describe(Type<Skarv_Laser2>& type) {
 
 void Skarv_Laser2::Start() {
     laserPS = Owner().GetComponent<ParticleSystem>();
+    laserPS->Require(kRodProperties);
     laserMat = laserPS->OwnMaterial();
     Flash = SystemsUnder(FlashEffect);
     Hit = SystemsUnder(HitEffect);
-    laserMat->SetFloat("_Scale", laserScale);
 }
 
 void Skarv_Laser2::Update() {
     dissovleTimer = Clamp01(dissovleTimer + (startDissovle ? 1 : -kDissolveScale) * Time::Delta());
-    laserMat->SetFloat("_Dissolve", dissovleTimer * kDissolveScale);
+    laserMat->SetFloat(ShaderProperties::Dissolve, dissovleTimer * kDissolveScale);
 }
 
 void Skarv_Laser2::EnablePrepare() { shallInstantRefresh |= std::exchange(startDissovle, false); }
@@ -128,11 +139,8 @@ void Skarv_Laser2::Redraw() {
     lastStartPoint = Follow(lastStartPoint, currentStartPoint);
     if (HitEffect) UpdateEffects();
 
-    laserMat->SetFloat("_Distance", distance);
-    laserMat->SetVector("_StartPoint", {currentStartPoint, 0});
-    laserMat->SetVector("_EndPoint", {currentEndPoint, 0});
-    laserMat->SetVector("_LastStartPoint", {lastStartPoint, 0});
-    laserMat->SetVector("_LastEndPoint", {lastEndPoint, 0});
+    laserMat->SetVector(ShaderProperties::StartPoint, {currentStartPoint, 0});
+    laserMat->SetVector(ShaderProperties::EndPoint, {currentEndPoint, 0});
 }
 
 Vector3 Skarv_Laser2::Follow(Vector3 remembered, Vector3 current) const {

@@ -8,6 +8,7 @@
 #include "gameplay/guns/GunLogic.h"
 #include "gameplay/guns/InputController.h"
 #include "gameplay/hud/CrossHair.h"
+#include "kit/animation/AnimatorParameters.h"
 #include "meta/settings/GameSettings.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Random.h"
@@ -41,6 +42,7 @@ void Gun::Start() {
     m_muzzleParticleChilds = m_muzzleFlash->GetComponentsInChildren<ParticleSystem>();
     m_muzzleFlash->SetActive(false);
     m_animator = Owner().GetComponentInChildren<Animator>();
+    m_animator->Require(GunAnimator::kAll);
     m_defaultMuzzleScale = m_muzzleFlash->LocalScale().x;
     m_originalController = m_animator->Controller();
     SingletonHelper::Get<NGameManager>()->RegisterOnEnterState(NEGameState::INGAME,

@@ -9,9 +9,11 @@
 #include "gameplay/guns/InputController.h"
 #include "gameplay/hud/CrossHair.h"
 #include "gameplay/pawns/Pawn.h"
+#include "kit/animation/AnimatorParameters.h"
 #include "meta/audio/AudioMrg.h"
 #include "monetization/exit/ExitView.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/phone/Haptics.h"
 #include "platform/scene/Type.h"
@@ -20,7 +22,6 @@
 namespace kavrel {
 namespace {
 
-constexpr NameId kShoot = "Shoot";
 constexpr float kRayLength = 100;
 constexpr float kVoidDistance = 1000;
 constexpr float kImpactLift = 0.01f;
@@ -118,6 +119,11 @@ void GunLogic::Describe(Type<GunLogic>& type) {
         .Field("m_autoRotateGun", &GunLogic::m_autoRotateGun);
 }
 
+void GunLogic::OnCreated() {
+    if (!AudioClipPath::IsKnown(soundName))
+        Log::Error("{}: the soundName \"{}\" is none of the game's sounds", Path(), soundName);
+}
+
 void RaycastLogic::Describe(Type<RaycastLogic>& type) {
     type.Base<GunLogic>()
         .Field("m_useDefaultMuzzleFlash", &RaycastLogic::m_useDefaultMuzzleFlash)
@@ -150,7 +156,7 @@ void RaycastLogic::OnTriggerPressed(const Aim&) {
 }
 
 void RaycastLogic::OnTriggerReleased() {
-    Gun->GetAnimator()->SetBool(kShoot, false);
+    Gun->GetAnimator()->SetBool(GunAnimator::Shoot, false);
     if (std::exchange(isPress, false) && m_shootSoundIsLoop) StopShootSound();
 }
 
@@ -174,7 +180,7 @@ Ref<Collider> RaycastLogic::ChooseTarget(const RayHit& hit) const {
 
 void RaycastLogic::Shoot(const Aim& aim) {
     if (ExitView::IsShowing) return;
-    Gun->GetAnimator()->SetBool(kShoot, true);
+    Gun->GetAnimator()->SetBool(GunAnimator::Shoot, true);
     if (m_useDefaultMuzzleFlash) Gun->PlayMuzzleFlash();
     const Ref<SceneObject> bullet =
         MasterPool::SpawnObject(m_bulletPrefab, aim.muzzle, LookRotation(aim.ray.direction));

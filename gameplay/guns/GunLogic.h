@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/pawns/Team.h"
+#include "meta/audio/AudioMrg.h"
 #include "platform/physics/Physics.h"
 
 namespace kavrel {
@@ -34,11 +35,13 @@ public:
 
     bool m_ignoreSkinshootFrequency = false;
     bool m_shootSoundIsLoop = false;
-    std::string soundName = "shoot";
+    std::string soundName{AudioClipPath::shoot};
     bool IsFake = false;
     Ref<kavrel::Gun> Gun;
 
 protected:
+    void OnCreated() override;
+
     ShotType m_shotType = ShotType::RAYCAST;
     float m_shootFrequency = 0.1f;
     bool m_autoRotateGun = true;

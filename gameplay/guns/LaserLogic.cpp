@@ -3,6 +3,7 @@
 #include "framework/time/ComponentExt.h"
 #include "gameplay/guns/Beams.h"
 #include "gameplay/guns/Gun.h"
+#include "kit/animation/AnimatorParameters.h"
 #include "meta/audio/AudioMrg.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
@@ -33,6 +34,12 @@ void LaserLogic::Describe(Type<LaserLogic>& type) {
         .Field("laserRigidity", &LaserLogic::laserRigidity)
         .Field("m_hapticIntensity", &LaserLogic::m_hapticIntensity)
         .Field("m_hapticSharpness", &LaserLogic::m_hapticSharpness);
+}
+
+// The stand-in controller takes the place of the gun's own, so it has to answer to the same parameters.
+void LaserLogic::OnCreated() {
+    RaycastLogic::OnCreated();
+    if (m_overrideController) m_overrideController->Require(GunAnimator::kAll, Path());
 }
 
 void LaserLogic::Start() {
@@ -96,14 +103,14 @@ void LaserLogic::OnTriggerReleased() {
 void FireLogic::Update() { TimeSinceLastHaptic += Time::Delta(); }
 
 void FireLogic::PlayShootSound() {
-    AudioMrg::instance->PlaySound("fire_shot", false);
+    AudioMrg::instance->PlaySound(AudioClipPath::fire_shot, false);
     ComponentExt::InvokeAfter(this, kFlameLoopDelay, {this, &FireLogic::StartLoop});
 }
 
 void FireLogic::StartLoop() {
-    if (isPress) AudioMrg::instance->PlaySound("fire_loop", m_shootSoundIsLoop);
+    if (isPress) AudioMrg::instance->PlaySound(AudioClipPath::fire_loop, m_shootSoundIsLoop);
 }
 
-void FireLogic::StopShootSound() { AudioMrg::instance->StopSound("fire_loop"); }
+void FireLogic::StopShootSound() { AudioMrg::instance->StopSound(AudioClipPath::fire_loop); }
 
 }  // namespace kavrel

@@ -18,6 +18,7 @@ public:
     void OnTriggerReleased() override;
 
 private:
+    void OnCreated() override;
     void Start() override;
     void GrowLineTowards(float width) const;
     void FollowHit(const RayHit& hit);

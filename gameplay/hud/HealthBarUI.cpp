@@ -4,6 +4,7 @@
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/pawns/Pawn.h"
 #include "gameplay/pawns/PawnFXManager.h"
+#include "kit/effects/ShaderProperties.h"
 #include "platform/animation/SkinnedMeshRenderer.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Rendering.h"
@@ -15,12 +16,16 @@ namespace {
 
 constexpr Vector3 kOverHead{0, 2, 0};
 constexpr float kFlashFadePerSecond = 5;
+// The pawn's renderer is checked for _HitTime by the pawn.
+constexpr std::array kBarProperties{ShaderProperties::Percent};
 
 }  // namespace
 
 void HealthBarUI::Describe(Type<HealthBarUI>& type) {
     type.Field("m_meshRenderer", &HealthBarUI::m_meshRenderer).Field("m_bossFX", &HealthBarUI::m_bossFX);
 }
+
+void HealthBarUI::OnCreated() { m_meshRenderer->Require(kBarProperties); }
 
 void HealthBarUI::Wake() { m_originalScale = Owner().LocalScale(); }
 
@@ -50,12 +55,12 @@ void HealthBarUI::ShowLife() {
         m_hitTime = 1;
     }
     m_lastLife = OwnerPawn->Life;
-    m_meshRenderer->OwnMaterial().SetFloat("_Percent", OwnerPawn->Life / OwnerPawn->MaxLife);
+    m_meshRenderer->OwnMaterial().SetFloat(ShaderProperties::Percent, OwnerPawn->Life / OwnerPawn->MaxLife);
 }
 
 void HealthBarUI::SetFlash(float strength) {
     m_hitTime = strength;
-    OwnerPawn->GetMeshRenderer()->OwnMaterial().SetFloat("_HitTime", strength);
+    OwnerPawn->GetMeshRenderer()->OwnMaterial().SetFloat(ShaderProperties::HitTime, strength);
 }
 
 void HealthBarUI::Unspawn() {

@@ -18,6 +18,7 @@ public:
     Ref<Pawn> OwnerPawn;
 
 private:
+    void OnCreated() override;
     void Wake() override;
     void OnEnable() override;
     void LateUpdate() override;

@@ -3,6 +3,7 @@
 #include "framework/pools/MasterPool.h"
 #include "framework/states/NGameManager.h"
 #include "gameplay/pawns/Pawn.h"
+#include "kit/effects/ShaderProperties.h"
 #include "platform/animation/SkinnedMeshRenderer.h"
 #include "platform/base/Random.h"
 #include "platform/physics/RigidBody.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr float kDissolveStart = 6;
 constexpr float kDissolveEnd = 8;
 constexpr float kBlastRadius = 10;
+
+constexpr std::array kDissolving{ShaderProperties::Dissolve};
 
 }  // namespace
 
@@ -52,14 +55,17 @@ void HalfCorpse::BlowAwayFrom(Vector3 cut) {
 
 void HalfCorpse::Unspawn() { MasterPool::ReturnObject(m_prefab, this); }
 
+void HalfCorpse::OnCreated() { MeshRenderer->Require(kDissolving); }
+
 void HalfCorpse::OnEnable() {
     m_timer = 0;
     Hips->velocity = kZero;
-    MeshRenderer->block.SetFloat("_Dissolve", 1);
+    MeshRenderer->block.SetFloat(ShaderProperties::Dissolve, 1);
 }
 
 void HalfCorpse::Update() {
-    MeshRenderer->block.SetFloat("_Dissolve", 1 - InverseLerp(kDissolveStart, kDissolveEnd, m_timer));
+    MeshRenderer->block.SetFloat(ShaderProperties::Dissolve,
+                                 1 - InverseLerp(kDissolveStart, kDissolveEnd, m_timer));
     if (GameState() == NEGameState::LOBBY || m_timer >= kDissolveEnd) Unspawn();
     m_timer += Time::Delta();
 }

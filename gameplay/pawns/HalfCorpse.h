@@ -28,6 +28,7 @@ public:
     Ref<SkinnedMeshRenderer> MeshRenderer;
 
 private:
+    void OnCreated() override;
     void OnEnable() override;
     void Update() override;
 

@@ -10,6 +10,8 @@
 #include "gameplay/levels/Level.h"
 #include "gameplay/pawns/PawnFXManager.h"
 #include "gameplay/pawns/WayPoint.h"
+#include "kit/animation/AnimatorParameters.h"
+#include "kit/effects/ShaderProperties.h"
 #include "meta/settings/QSkinItem.h"
 #include "platform/animation/AnimationInstancing.h"
 #include "platform/animation/Animator.h"
@@ -35,6 +37,9 @@ void Retouch(Collider& collider) {
     collider.SetEnabled(false);
     collider.SetEnabled(true);
 }
+
+/// Its health bar flashes it too.
+constexpr std::array kLooks{ShaderProperties::Dissolve, ShaderProperties::HitTime};
 
 }  // namespace
 
@@ -74,6 +79,11 @@ Ref<Pawn> Pawn::Spawn(Team team, Vector3 position, Ref<WayPoint> firstWaypoint, 
 
 Vector3 Pawn::HeadPosition() const { return m_headCollider->Owner().Position(); }
 
+void Pawn::OnCreated() {
+    m_animator->Require(PawnAnimator::kAll);
+    m_meshRenderer->Require(kLooks);
+}
+
 void Pawn::Wake() {
     m_body = Owner().GetComponent<RigidBody>();
     m_helpFXCounter = Random::Range(1.0f, 4.0f);
@@ -85,8 +95,8 @@ void Pawn::Wake() {
 void Pawn::OnEnable() {
     ResetState();
     m_animator->Reset();
-    m_animator->SetFloat("AnimStateTime", Random::Value());
-    m_animator->SetInt("SpawnType", static_cast<int>(SpawnType));
+    m_animator->SetFloat(PawnAnimator::AnimStateTime, Random::Value());
+    m_animator->SetInt(PawnAnimator::SpawnType, static_cast<int>(SpawnType));
     ResetRenderers();
     ResetBody();
 
@@ -137,7 +147,7 @@ void Pawn::HoldUntilWoken() {
     if (!IsBeingSpawnedByWallSpawner)
         ZombieClimbOffset = kWallClimbSpeed * Dosage::TimeForZombieClimbing->Sample();
     Owner().SetPosition(Owner().Position() - ZombieClimbDirection * ZombieClimbOffset);
-    m_animator->SetFloat("ZombieClimbingOffset", Random::Value());
+    m_animator->SetFloat(PawnAnimator::ZombieClimbingOffset, Random::Value());
 }
 
 void Pawn::OnDisable() {
@@ -204,7 +214,7 @@ void Pawn::UpdateTeamInternal(Team team, bool isInitialSetup) {
         Retouch(*m_mainCollider);
         m_targetsInRange.clear();
     }
-    m_animator->SetBool("IsZombie", team == Team::ZOMBIE);
+    m_animator->SetBool(PawnAnimator::IsZombie, team == Team::ZOMBIE);
     if (team != Team::STUCK_SURVIVOR) {
         DrawSpeed(team);
     } else if (isInitialSetup) {
@@ -222,8 +232,9 @@ void Pawn::DrawSpeed(Team team) {
                                  Dosage::AutoBalanceZombieSpeedFactor.GetValue(Crowd().LevelDifficulty)
                            : Dosage::SpeedFactorSurvivorOverLevel.GetValue(LevelIndex());
     m_speed = Random::Range(range.min * m_speedFactor, range.max * m_speedFactor);
-    m_animator->SetFloat("AnimSpeed", (zombie ? 1.2f : 1) +
-                                          InverseLerp(range.min, range.max, m_speed) * 0.15f * m_speedFactor);
+    m_animator->SetFloat(
+        PawnAnimator::AnimSpeed,
+        (zombie ? 1.2f : 1) + InverseLerp(range.min, range.max, m_speed) * 0.15f * m_speedFactor);
     if (zombie && SizeIndex > 0) {
         m_speedFactor *= Dosage::MiniBossSpeedFactor;
         m_speed *= Dosage::MiniBossSpeedFactor;

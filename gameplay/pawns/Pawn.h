@@ -156,6 +156,7 @@ private:
     static constexpr float kClipFade = 0.25f;
     static constexpr float kQuickClipFade = 0.1f;
 
+    void OnCreated() override;
     void Wake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -4,6 +4,7 @@
 #include "gameplay/crowd/CrowdManager.h"
 #include "gameplay/pawns/Pawn.h"
 #include "gameplay/pawns/PawnFXManager.h"
+#include "kit/animation/AnimatorParameters.h"
 #include "meta/settings/QSkinItem.h"
 #include "platform/animation/AnimationInstancing.h"
 #include "platform/animation/Animator.h"
@@ -26,7 +27,7 @@ void Pawn::OnZombieGameOver(bool wasLastZombie) {
         FreezeOnLadder();
     } else if (wasLastZombie) {
         m_body->SetFrozen(Freeze::All);
-        m_animator->SetTrigger("IsDefeatedLast");
+        m_animator->SetTrigger(PawnAnimator::IsDefeatedLast);
         UpdateInstancingMode(InstancingMode::FORCE_OFF, false);
         ComponentExt::InvokeAfter(this, kTurningSeconds, turn);
     } else if (victim && victim->m_isClimbing) {
@@ -55,7 +56,7 @@ void Pawn::OnCollisionWithLastSurvivor() {
     if (!victim || !Owner().IsActive()) return;
     m_currentDir = Normalized(victim->Owner().Position() - Owner().Position());
     ComponentExt::InvokeAfter(this, Random::Range(0.0f, 0.8f), [this] {
-        m_animator->SetTrigger("IsEating");
+        m_animator->SetTrigger(PawnAnimator::IsEating);
         ForceClip(BITING_ANIM_ID, kClipFade);
     });
     m_animationBlockType = AnimationBlockType::ZOMBIE_WIN;
@@ -66,8 +67,8 @@ void Pawn::PlayScreamAnim() {
     m_animationBlockType = AnimationBlockType::ZOMBIE_WIN;
     ComponentExt::InvokeAfter(this, Random::Range(0.0f, 1.5f), [this] {
         const float rate = Random::Range(0.5f, 1.5f);
-        m_animator->SetTrigger("IsDefeated");
-        m_animator->SetFloat("DefeatAnimMult", rate);
+        m_animator->SetTrigger(PawnAnimator::IsDefeated);
+        m_animator->SetFloat(PawnAnimator::DefeatAnimMult, rate);
         m_animInstancing->SetPlaySpeed(rate);
         ForceClip(SCREAM_ANIM_ID, kClipFade);
     });
@@ -85,7 +86,7 @@ void Pawn::LastSurvivorChangeAppearance() {
     standing.WearTeamMaterial(Team::ZOMBIE);
     standing.WearLowQualityMaterial(Team::ZOMBIE, true);
     PawnFXManager::Play(PawnEffects().TurnIntoZombieFX, standing.Owner().Position());
-    if (!standing.m_isClimbing) standing.m_animator->SetTrigger("StandUpLast");
+    if (!standing.m_isClimbing) standing.m_animator->SetTrigger(PawnAnimator::StandUpLast);
 }
 
 }  // namespace kavrel

@@ -8,6 +8,8 @@
 #include "gameplay/levels/Level.h"
 #include "gameplay/pawns/Pawn.h"
 #include "gameplay/pawns/PawnFXManager.h"
+#include "kit/animation/AnimatorParameters.h"
+#include "kit/effects/ShaderProperties.h"
 #include "meta/debug/UAWndow.h"
 #include "meta/settings/QSkinItem.h"
 #include "meta/startup/CheckDevice.h"
@@ -79,8 +81,8 @@ void Pawn::UpdateAnimationAuto(float speed) {
     if (clip != instancing.CurrentClip()) {
         instancing.CrossFade(clip, kClipFade);
         if (running) {
-            instancing.SetPlaySpeed(m_animator->GetFloat("AnimSpeed"));
-            instancing.SetCurrentFrame(m_animator->GetFloat("AnimStateTime") *
+            instancing.SetPlaySpeed(m_animator->GetFloat(PawnAnimator::AnimSpeed));
+            instancing.SetCurrentFrame(m_animator->GetFloat(PawnAnimator::AnimStateTime) *
                                        static_cast<float>(instancing.FrameCount(clip)));
         }
     }
@@ -121,7 +123,7 @@ void Pawn::WearDeadMaterial() {
     if (useLowQuality) ChangeRenderer(false);
 }
 
-void Pawn::SetDissolve(float whole) { m_meshRenderer->block.SetFloat("_Dissolve", whole); }
+void Pawn::SetDissolve(float whole) { m_meshRenderer->block.SetFloat(ShaderProperties::Dissolve, whole); }
 
 void Pawn::PlayOverHead(Ref<ParticleSystem> effect, Ref<ParticleSystem> mirrored) const {
     if (SingletonHelper::Get<UAWndow>()->DisablePawnFX) return;

@@ -9,6 +9,7 @@
 #include "gameplay/pawns/Pawn.h"
 #include "gameplay/pawns/PawnFXManager.h"
 #include "gameplay/pawns/WayPoint.h"
+#include "kit/animation/AnimatorParameters.h"
 #include "platform/animation/AnimationInstancing.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Physics.h"
@@ -18,8 +19,6 @@
 namespace kavrel {
 namespace {
 
-constexpr NameId kAnimStateTime = "AnimStateTime";
-constexpr NameId kIsWaiting = "IsWaiting";
 constexpr Vector3 kBoundsSize{1, 1.3f, 1};
 constexpr float kRecheckSeconds = 0.1f;
 /// How near the last survivor must be for a zombie to leave its path.
@@ -141,7 +140,8 @@ void Pawn::Steer() {
 
     float speed = m_animationBlockType == AnimationBlockType::NONE ? HandleSpeedUpdate() : 0;
     const bool moving = speed > 0.1f;
-    if (!moving || m_runTimer == 0) m_animator->SetFloat(kAnimStateTime, moving ? Random::Value() : 0);
+    if (!moving || m_runTimer == 0)
+        m_animator->SetFloat(PawnAnimator::AnimStateTime, moving ? Random::Value() : 0);
     m_runTimer = moving ? m_runTimer + Time::kStep : 0;
 
     const CameraController& rig = CameraRig();
@@ -176,7 +176,7 @@ void Pawn::Doze() {
 void Pawn::Update() {
     if (std::exchange(m_updatedPhysicsThisFrame, false)) {
         if (m_isVisible && !m_isClimbing && m_canRotate) UpdateRotation();
-        m_animator->SetBool(kIsWaiting, m_currentSpeed < 1);
+        m_animator->SetBool(PawnAnimator::IsWaiting, m_currentSpeed < 1);
     }
     m_isVisible = Intersects(CameraRig().FrustumPlanes, {Owner().Position(), kBoundsSize});
     if (m_hasReachedSlowmoWaitTrigger) CountDownToEndView();
@@ -206,18 +206,18 @@ void Pawn::WakeUp() {
         PlayOverHead(PawnEffects().WakeUpFX, PawnEffects().WakeUpFXMirror);
     }
     if (SpawnType == SpawnType::SLEEP) m_animInstancing->CrossFade(WAKE_UP_ANIM_ID, 0.2f);
-    m_animator->SetInt("SpawnType", static_cast<int>(SpawnType::DEFAULT));
+    m_animator->SetInt(PawnAnimator::SpawnType, static_cast<int>(SpawnType::DEFAULT));
 }
 
 void Pawn::ClimbWall() {
     ForceClip(CLIMB_WALL_ANIM_ID, 0);
     const auto frames = static_cast<float>(m_animInstancing->FrameCount(CLIMB_WALL_ANIM_ID));
-    m_animInstancing->SetCurrentFrame(m_animator->GetFloat("ZombieClimbingOffset") * frames);
+    m_animInstancing->SetCurrentFrame(m_animator->GetFloat(PawnAnimator::ZombieClimbingOffset) * frames);
 
     const Vector3 top = Owner().Position() + ZombieClimbDirection * ZombieClimbOffset;
     m_climbTween = Tween::Position(Owner(), top, ZombieClimbOffset / kWallClimbSpeed).SetEase(Ease::Linear);
     m_climbTween.OnComplete([this] {
-        m_animator->SetTrigger("IsClimbingWallTrigger");
+        m_animator->SetTrigger(PawnAnimator::IsClimbingWallTrigger);
         m_animInstancing->CrossFade(CLIMB_TOP_ANIM_ID, kQuickClipFade);
         ZombieClimbDirection = kUp;
         UpdateRotation();
@@ -242,14 +242,14 @@ void Pawn::StartClimbingLadder(const SceneObject& ladder) {
     m_body->SetFrozen(Freeze::X | Freeze::Z | Freeze::Rotation);
     m_body->useGravity = false;
     m_body->velocity = kUp * m_speed;
-    m_animator->SetBool("IsClimbing", true);
+    m_animator->SetBool(PawnAnimator::IsClimbing, true);
     m_currentDir = kUp;
     m_characterTransform->SetForward(ladder.Forward());
 }
 
 void Pawn::EndClimbingLadder(float zOffset) {
     m_body->SetFrozen(Freeze::Rotation);
-    m_animator->SetBool("IsClimbing", false);
+    m_animator->SetBool(PawnAnimator::IsClimbing, false);
     UpdateInstancingMode(InstancingMode::AUTO, true);
     m_climbTween.Kill();
     m_climbTween = Tween::Position(Owner(), Axis::Y, m_currentTargetPoint.y, 0.4f).SetEase(Ease::InSine);
@@ -271,12 +271,12 @@ void Pawn::StepOffLadder() {
 void Pawn::Fall() {
     if (m_isClimbing) return;
     m_animationBlockType = AnimationBlockType::FALL;
-    m_animator->SetBool("Fell", true);
+    m_animator->SetBool(PawnAnimator::Fell, true);
     UpdateInstancingMode(InstancingMode::FORCE_OFF, false);
 }
 
 void Pawn::OnStandUp() {
-    m_animator->SetBool("Fell", false);
+    m_animator->SetBool(PawnAnimator::Fell, false);
     m_animationBlockType = AnimationBlockType::NONE;
     const bool isVictim = GameState() == NEGameState::GAMEOVER && Crowd().LastSurvivor == this;
     UpdateInstancingMode(isVictim ? InstancingMode::FORCE_OFF : InstancingMode::AUTO, false);
@@ -316,7 +316,7 @@ void Pawn::OnEndReached() {
 
 void Pawn::LeapOffRoof() {
     m_invulnerable = true;
-    m_animator->SetTrigger("ZombieFall");
+    m_animator->SetTrigger(PawnAnimator::ZombieFall);
     ForceClip(JUMP_ZOMBIE_ANIM_ID, kQuickClipFade);
     m_speedTween.Kill();
     m_speedTween = Tween::Member(this, m_speed, m_speed * Random::Range(0.3f, 2.0f), 0.3f);
@@ -332,7 +332,7 @@ void Pawn::JumpIntoHelicopter() {
     m_isSleeping = true;
     m_body->SetKinematic(true);
     ForceClip(JUMP_SURVIVOR_ANIM_ID, kQuickClipFade);
-    m_animator->SetTrigger("JumpIntoHelicopter");
+    m_animator->SetTrigger(PawnAnimator::JumpIntoHelicopter);
     ChangeRenderer(false);
 }
 

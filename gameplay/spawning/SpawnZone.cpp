@@ -12,6 +12,7 @@
 #include "gameplay/levels/Level.h"
 #include "gameplay/pawns/Pawn.h"
 #include "gameplay/pawns/WayPoint.h"
+#include "kit/animation/AnimatorParameters.h"
 #include "meta/audio/AudioMrg.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
@@ -23,6 +24,8 @@ namespace {
 
 /// Outside a boss level, a mini-boss comes in place of this many zombies.
 constexpr int kMiniBossWorth = 5;
+constexpr std::array kDoorParameters{HouseAnimator::IsZombieDoor, HouseAnimator::OpenDoor,
+                                     HouseAnimator::CloseDoor, HouseAnimator::ExplodeDoor};
 constexpr float kDoorSeconds = 1;
 
 int CitizenCount() { return MainSaveData().CitizenNumberUpgradeLevel + Dosage::BaseSurvivorNumber; }
@@ -65,6 +68,7 @@ void SpawnZone::Wake() {
 
 void SpawnZone::Start() {
     m_animator = Owner().GetComponent<Animator>();
+    m_animator->Require(kDoorParameters);
     SingletonHelper::Get<NGameManager>()->RegisterOnEnterState(NEGameState::INGAME,
                                                                {this, &SpawnZone::OnLaunchGame});
     if (m_isDefaultCameraPoint) DefaultSpawn = this;
@@ -78,8 +82,9 @@ void SpawnZone::Start() {
 
 void SpawnZone::OnLaunchGame() {
     // At odd moments, so that the houses do not rattle in step.
-    ComponentExt::InvokeAfter(this, Random::Value() * 0.4f,
-                              [this] { m_animator->SetBool("IsZombieDoor", m_team == Team::ZOMBIE); });
+    ComponentExt::InvokeAfter(this, Random::Value() * 0.4f, [this] {
+        m_animator->SetBool(HouseAnimator::IsZombieDoor, m_team == Team::ZOMBIE);
+    });
     Owner().SetLocalScale(m_houseOriginalScale);
     if (m_team == Team::SURVIVOR && !m_allowCustomCitizenNumber) m_pawnNumber = CitizenCount();
     if (m_team == Team::ZOMBIE)
@@ -144,11 +149,11 @@ void SpawnZone::OpenDoor() {
         return OnDoorOpenEvent();
     }
     Tween::Scale(m_citizenText->Owner(), 0, 0.4f).From(kOne).SetDelay(0.3f).SetEase(Ease::InBack);
-    m_animator->SetTrigger("OpenDoor");
+    m_animator->SetTrigger(HouseAnimator::OpenDoor);
 }
 
-void SpawnZone::ExplodeDoor() { m_animator->SetTrigger("ExplodeDoor"); }
-void SpawnZone::CloseDoor() { m_animator->SetTrigger("CloseDoor"); }
+void SpawnZone::ExplodeDoor() { m_animator->SetTrigger(HouseAnimator::ExplodeDoor); }
+void SpawnZone::CloseDoor() { m_animator->SetTrigger(HouseAnimator::CloseDoor); }
 void SpawnZone::SpawnBumpFX() { m_bumpFX->Play(); }
 void SpawnZone::SpawnExploFX() { m_explosionFX->Play(); }
 

@@ -6,6 +6,7 @@
 #include "gameplay/crowd/CrowdManager.h"
 #include "gameplay/pawns/WayPoint.h"
 #include "gameplay/spawning/SpawnZone.h"
+#include "kit/animation/AnimatorParameters.h"
 #include "meta/settings/QSkinItem.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
@@ -17,6 +18,7 @@ namespace kavrel {
 namespace {
 
 constexpr float kRowTolerance = 0.01f;
+constexpr std::array kDoorParameters{HouseAnimator::OpenDoor, HouseAnimator::CloseDoor};
 constexpr float kClimbSpeed = 3;
 
 constexpr float kDoorSeconds = 1;
@@ -112,15 +114,18 @@ void MultiSpawnZone::Describe(Type<MultiSpawnZone>& type) {
         .Method("StartSpawn", &MultiSpawnZone::StartSpawn);
 }
 
-void MultiSpawnZone::Start() { m_animator = Owner().GetComponent<Animator>(); }
+void MultiSpawnZone::Start() {
+    m_animator = Owner().GetComponent<Animator>();
+    m_animator->Require(kDoorParameters);
+}
 
 void MultiSpawnZone::StartSpawn() {
     if (!m_spawnPoints.empty()) StartRoutine(SpawnAll());
 }
 
-void MultiSpawnZone::OpenDoor() { m_animator->SetTrigger("OpenDoor"); }
+void MultiSpawnZone::OpenDoor() { m_animator->SetTrigger(HouseAnimator::OpenDoor); }
 
-void MultiSpawnZone::CloseDoor() { m_animator->SetTrigger("CloseDoor"); }
+void MultiSpawnZone::CloseDoor() { m_animator->SetTrigger(HouseAnimator::CloseDoor); }
 
 void MultiSpawnZone::ExplodeDoor() {
     m_explosionFX->Play();

@@ -1,5 +1,6 @@
 #include "kit/effects/UiEffects.h"
 
+#include "kit/effects/ShaderProperties.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Type.h"
@@ -24,7 +25,15 @@ void LivelyButton::SetPulsing(bool pulsing) {
 
 void LivelyButton::SetShining(bool shining) {
     if (std::exchange(_shining, shining) == shining) return;
-    if (const Ref<Material> material = TargetGraphic()->material) material->SetFloat("_ShineUI", shining);
+    if (const Ref<Material> material = TargetGraphic()->material)
+        material->SetFloat(ShaderProperties::ShineUI, shining);
+}
+
+// A graphic without a material of its own draws with the plain one, and never shines.
+void LivelyButton::OnCreated() {
+    static constexpr std::array kShiny{ShaderProperties::ShineUI};
+    const Ref<Graphic> graphic = TargetGraphic();
+    if (graphic && graphic->material) graphic->material->Require(kShiny, Path());
 }
 
 void LivelyButton::Update() {

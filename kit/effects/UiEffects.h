@@ -19,6 +19,7 @@ public:
     void SetShining(bool shining);
 
 private:
+    void OnCreated() override;
     void Update() override;
     float PulseFactor() const { return 1 + pulseAmplitude * std::sin(pulsor); }
 

@@ -20,6 +20,7 @@ constexpr std::string_view isVibrateActive_ = "isVibrateActive";
 }  // namespace
 
 void AudioMrg::Wake() {
+    RequireSounds();
     instance = this;
     audioSourcePool = AudioSourcePool(Owner());
     isSoundActive = Preferences::GetInt(isSoundActive_, 1) == 1;
@@ -41,6 +42,10 @@ void AudioMrg::PreLoadSound() {
          {bgm, multiaward, win, fail, getmoney, explosion, split, door, chooseing, unlockskin, shoot}) {
         AudioClip::Find(name);
     }
+}
+
+void AudioMrg::RequireSounds() const {
+    for (const std::string_view name : AudioClipPath::kAll) AudioClip::Require(name, Path());
 }
 
 void AudioMrg::UpdateSoundState() { Audio::SetVolume(isSoundActive ? 1 : 0); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "meta/audio/AudioSourcePool.h"
 
 namespace kavrel {
@@ -12,6 +15,11 @@ inline constexpr std::string_view bgm = "bgm", multiaward = "multiaward", win = 
                                   shoot = "shoot", laser = "laser", fire_shot = "fire_shot",
                                   fire_loop = "fire_loop", balloon = "balloon", spin = "spin",
                                   getpower = "getpower";
+inline constexpr std::array kAll{bgm,       multiaward, win,       fail,       getmoney, explosion,
+                                 split,     door,       chooseing, unlockskin, shoot,    laser,
+                                 fire_shot, fire_loop,  balloon,   spin,       getpower};
+/// Whether the name is one of the above.
+constexpr bool IsKnown(std::string_view name) { return std::ranges::count(kAll, name) > 0; }
 }
 
 /// Plays sounds by name, and keeps the player's sound and vibration switches. With the sound off, clips still
@@ -47,6 +55,8 @@ private:
     void Wake() override;
     void Start() override;
     static void PreLoadSound();
+    /// Each of the game's sounds has to be there: a missing one is an error at once, not when it is played.
+    void RequireSounds() const;
     static void UpdateSoundState();
     static void SetAllMuted(bool muted);
 

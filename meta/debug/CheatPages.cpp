@@ -2,6 +2,7 @@
 
 #include "framework/core/NGameplayCore.h"
 #include "gameplay/crowd/CrowdManager.h"
+#include "kit/effects/ShaderProperties.h"
 #include "meta/debug/DebugOptions.h"
 #include "meta/debug/UAWndow.h"
 #include "meta/settings/GameSettings.h"
@@ -89,7 +90,7 @@ void UACheatUI::DrawBackground() {
         if (Gui::Button("Revert background")) camera.clear = Camera::Clear::Sky;
         bottom = camera.background = DosageUAField::ColorField(camera.background);
     }
-    World::Get<Rendering>().globals.SetColor("BottomColor", bottom);
+    World::Get<Rendering>().globals.SetColor(ShaderGlobals::BottomColor, bottom);
 }
 
 void UACheatUI::DrawColors(const QSkinItem& skin) const {
@@ -97,7 +98,7 @@ void UACheatUI::DrawColors(const QSkinItem& skin) const {
         EditColor(MaterialOf(skin, Team::ZOMBIE), "Revert zombie color", m_zombieColor));
     EditColor(MaterialOf(skin, Team::SURVIVOR), "Revert survivor color", m_survivorColor);
     EditColor(MaterialOf(skin, Team::STUCK_SURVIVOR), "Revert frightened color", m_neutralColor);
-    skin.DissolveMaterial->SetColor("_BurntColor",
+    skin.DissolveMaterial->SetColor(ShaderProperties::BurntColor,
                                     EditColor(*skin.DeadPawnMaterial, "Revert deads color", m_deadColor));
 }
 

@@ -33,14 +33,14 @@ void GameOverScreenTovin::OnShow() {
     energyButton->Owner().SetActive(OmniAdsManager::OpenExchange);
     energyButton->Init(SkipProduct().chanceAmount(), 1, SkipProduct().gameProductId);
     energyButton->SetButtonInteractable(true);
-    if (OmniAdsManager::IsOppoChannel()) OmniAdsManager::showInterstitial("game_out");
+    if (OmniAdsManager::IsOppoChannel()) OmniAdsManager::showInterstitial(OmniAdsManager::game_out);
 }
 
 void GameOverScreenTovin::OnClick() {
     if (!std::exchange(m_isWaitingForTap, false)) return;
     Owner().GetComponent<GameOverScreen>()->EndGameOver();
     OmniAdsManager::hideOriginAds();
-    OmniAdsManager::showInterstitial("level_fail");
+    OmniAdsManager::showInterstitial(OmniAdsManager::level_fail);
     OmniAdsManager::instance->OnInGame(false, false, false);
     energyButton->SetButtonInteractable(false);
 }

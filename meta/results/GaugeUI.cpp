@@ -2,6 +2,7 @@
 
 #include "framework/helpers/ColorUtil.h"
 #include "framework/levels/LevelManager.h"
+#include "kit/effects/ShaderProperties.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Time.h"
@@ -13,6 +14,11 @@
 #include "tuning/Dosage.h"
 
 namespace kavrel {
+namespace {
+
+constexpr std::array kGaugeProperties{ShaderProperties::Colors};
+
+}  // namespace
 
 void GaugeUI::GaugeSlot::Describe(Type<GaugeSlot>& type) {
     type.Field("Min", &GaugeSlot::Min)
@@ -46,7 +52,8 @@ void GaugeUI::Wake() {
 
 void GaugeUI::MakeGradientTexture() {
     const Ref<Texture> texture = ColorUtil::CreateTexture(m_gradient, 256);
-    m_gaugeImage->material->SetTexture("_Colors", texture);
+    m_gaugeImage->material->Require(kGaugeProperties, m_gaugeImage->Path());
+    m_gaugeImage->material->SetTexture(ShaderProperties::Colors, texture);
     m_currentTex = texture;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/screens/ResultScreens.h"
 #include "framework/shop/UI3DCamera.h"
 #include "framework/time/ComponentExt.h"
+#include "kit/effects/ShaderProperties.h"
 #include "kit/phone/AppRating.h"
 #include "meta/settings/GameSettings.h"
 #include "meta/settings/QSkinItem.h"
@@ -29,7 +30,7 @@
 namespace kavrel {
 namespace {
 
-constexpr NameId kUnlockPercent = "_UnlockPercent";
+constexpr std::array kPreviewProperties{ShaderProperties::UnlockPercent};
 constexpr float kSecondsBeforeNextLevel = 2.5f;
 constexpr double kSecondsBetweenHaptics = 0.04;
 /// Shown for a skin that was earned, but never offered, before the game was left.
@@ -85,6 +86,7 @@ void WinScreenTovin::Describe(Type<WinScreenTovin>& type) {
 }
 
 void WinScreenTovin::Start() {
+    m_preview->material->Require(kPreviewProperties, m_preview->Path());
     Owner().GetComponent<UiView>()->onShowStarted.Add(this, &WinScreenTovin::OnShow);
     Restore(m_victoryCanvas);
     Restore(m_skinPopupCanvas);
@@ -107,7 +109,7 @@ void WinScreenTovin::OnShow() {
     }
     SingletonHelper::Get<PowerRewardCallback>()->TryToShow();
     m_victoryFX->Play();
-    if (OmniAdsManager::IsOppoChannel()) OmniAdsManager::showInterstitial("level_up");
+    if (OmniAdsManager::IsOppoChannel()) OmniAdsManager::showInterstitial(OmniAdsManager::level_up);
 }
 
 void WinScreenTovin::OnClick(bool isMultiple) {
@@ -121,7 +123,7 @@ void WinScreenTovin::OnClick(bool isMultiple) {
     ComponentExt::InvokeAfter(this, kCoinAnimationSeconds, {this, &WinScreenTovin::OnPaid});
     if (isMultiple) return;
     if (!Unlocker().CanUnlockSkin()) OmniAdsManager::hideOriginAds();
-    OmniAdsManager::showInterstitial("level_win");
+    OmniAdsManager::showInterstitial(OmniAdsManager::level_win);
 }
 
 void WinScreenTovin::OnPaid() {
@@ -132,7 +134,7 @@ void WinScreenTovin::OnPaid() {
 void WinScreenTovin::ShowSkinPopup() {
     if (!Unlocker().CanUnlockSkin()) return AskForRating();
     m_stage = Stage::ShowingSkin;
-    if (OmniAdsManager::IsOppoChannel()) OmniAdsManager::showInterstitial("extra_fail");
+    if (OmniAdsManager::IsOppoChannel()) OmniAdsManager::showInterstitial(OmniAdsManager::extra_fail);
     PopOut(m_victoryCanvas);
     PopIn(m_skinPopupCanvas);
 
@@ -157,7 +159,8 @@ void WinScreenTovin::PreparePreview(Ref<QSkinItem> skin) {
 void WinScreenTovin::AnimateProgress(float target) {
     const auto showFill = [this] {
         const Vector2 band = m_lastSkinItem->MinMaxHeight;
-        m_preview->material->SetFloat(kUnlockPercent, Lerp(band.x, band.y, m_currentPercent));
+        m_preview->material->SetFloat(ShaderProperties::UnlockPercent,
+                                      Lerp(band.x, band.y, m_currentPercent));
         UpdateText(m_currentPercent);
     };
     m_currentPercent = m_lastPercent;
@@ -216,7 +219,7 @@ void WinScreenTovin::OnReward() {
 void WinScreenTovin::CloseSkinPopup() {
     if (m_stage != Stage::ShowingSkin) return;
     CloseSkinPopupInternal(false);
-    OmniAdsManager::showInterstitial("game_win");
+    OmniAdsManager::showInterstitial(OmniAdsManager::game_win);
 }
 
 void WinScreenTovin::CloseSkinPopupInternal(bool fromReward) {

@@ -7,6 +7,7 @@
 #include "framework/shop/ShopUIManager.h"
 #include "framework/text/I18n.h"
 #include "framework/time/ComponentExt.h"
+#include "kit/effects/ShaderProperties.h"
 #include "meta/shops/GoldGunScreen.h"
 #include "meta/widgets/Widgets.h"
 #include "monetization/ads/AdPlacement.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr float kTabSeconds = 0.3f;
 constexpr float kBackgroundSeconds = 0.6f;
+constexpr std::array kGradientProperties{ShaderProperties::TopColor, ShaderProperties::BottomColor};
 
 SkinInventory& Equipped() { return MainSaveData().EquippedSkin; }
 
@@ -105,6 +107,7 @@ void ShopPageHandler::Start() {
     m_shopUIManager->UIView().onShowStarted.Add(this, &ShopPageHandler::OnViewShow);
     m_shopUIManager->OnPageChanged.Add(this, &ShopPageHandler::OnPageChanged);
     m_previewBackground->material = Assets::Copy(m_previewBackground->material);
+    m_previewBackground->material->Require(kGradientProperties, m_previewBackground->Path());
     ComponentExt::InvokeNextFrame(this, {this, &ShopPageHandler::SettleLayout});
     Equipped().OnSkinChanged.Add(this, &ShopPageHandler::OnSkinChanged);
     if (const Ref<SkinItem> skin = Equipped().GetCurrentSkin(m_skinCategory))
@@ -189,13 +192,6 @@ bool ShopPageHandler::IsGolden(Ref<SkinItem> skin) const {
     return m_skinCategory == SkinCategory::GUN && skin && !skin->m_goldenVariant;
 }
 
-Tween ShopPageHandler::FadeBackground(const char* property, Color color) const {
-    const Ref<Material> material = m_previewBackground->material;
-    return Tween::Value(
-        material, [=] { return material->GetColor(property); },
-        [=](Color value) { material->SetColor(property, value); }, color, kBackgroundSeconds);
-}
-
 void ShopPageHandler::OnSkinChanged(SkinCategory category, Ref<SkinItem> skin) {
     if (category != m_skinCategory) return;
     const Ref<SkinItem> real = m_shopUIManager->GetRealSkin(skin);
@@ -203,8 +199,10 @@ void ShopPageHandler::OnSkinChanged(SkinCategory category, Ref<SkinItem> skin) {
     if (page < 0) return;
 
     for (const Tween& tween : m_backgroundTweens) tween.Kill();
-    m_backgroundTweens = {FadeBackground("_TopColor", m_topColor.at(page)),
-                          FadeBackground("_BottomColor", m_bottomColor.at(page))};
+    const Ref<Material> background = m_previewBackground->material;
+    m_backgroundTweens = {
+        Tween::Tint(background, ShaderProperties::TopColor, m_topColor.at(page), kBackgroundSeconds),
+        Tween::Tint(background, ShaderProperties::BottomColor, m_bottomColor.at(page), kBackgroundSeconds)};
     if (!m_hideGoldGunPanel) {
         m_useGoldObject->SetActive(!skin->m_goldenVariant);
         RefreshAdAmount(real);

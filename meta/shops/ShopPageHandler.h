@@ -43,7 +43,6 @@ private:
     void RefreshCurrentButtons() const { RefreshButton(tmpCurrentPage); }
 
     void OnSkinChanged(SkinCategory category, Ref<SkinItem> skin);
-    Tween FadeBackground(const char* property, Color color) const;
     bool IsGolden(Ref<SkinItem> skin) const;
     void RefreshAdAmount(Ref<SkinItem> skin) const;
     void OnRewardedAdUpdated() const;

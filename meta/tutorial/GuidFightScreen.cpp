@@ -1,5 +1,6 @@
 #include "meta/tutorial/GuidFightScreen.h"
 
+#include "kit/effects/ShaderProperties.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/assets/Assets.h"
 #include "platform/render/Camera.h"
@@ -11,10 +12,16 @@
 #include "platform/ui/Text.h"
 
 namespace kavrel {
+namespace {
+
+constexpr std::array kHoleProperties{ShaderProperties::Center, ShaderProperties::Slider};
+
+}  // namespace
 
 void CircleGuidance::Wake() {
     Image& image = *Owner().GetComponent<Image>();
     image.material = _material = Assets::Copy(image.material);
+    _material->Require(kHoleProperties, Path());
 }
 
 void CircleGuidance::OnDestroy() { Destroy(_material); }
@@ -24,12 +31,12 @@ void CircleGuidance::SetTarget(Ref<RectTransform> target, bool isPauseGame, floa
     const Rect hole = target->BoundsIn(canvas.Owner());
     const float toFarthestCorner = Length(glm::abs(hole.Center()) + canvas.GetRectTransform().Size() / 2.0f);
     _material->SetVector(
-        "_Center",
+        ShaderProperties::Center,
         {WorldToCanvasPos(canvas, target->Owner().ToWorld({target->GetRect().Center(), 0})), 0, 0});
 
     mShink.Kill();
-    const auto getRadius = [this] { return _material->GetFloat("_Slider"); };
-    const auto setRadius = [this](float radius) { _material->SetFloat("_Slider", radius); };
+    const auto getRadius = [this] { return _material->GetFloat(ShaderProperties::Slider); };
+    const auto setRadius = [this](float radius) { _material->SetFloat(ShaderProperties::Slider, radius); };
     mShink = Tween::Value(this, getRadius, setRadius, Length(hole.Size()) / 2, timer)
                  .From(toFarthestCorner)
                  .SetEase(isPauseGame ? Ease::Linear : Ease::OutCubic)

@@ -4,6 +4,7 @@
 #include "framework/screens/TitleScreen.h"
 #include "framework/states/NGameManager.h"
 #include "framework/time/ComponentExt.h"
+#include "kit/effects/ShaderProperties.h"
 #include "meta/audio/AudioMrg.h"
 #include "monetization/ads/AdPlacement.h"
 #include "monetization/ads/OmniAdsManager.h"
@@ -27,8 +28,7 @@ namespace {
 using Lanthorn::Dosage;
 using WheelShowType = OmniAdsManager::WheelShowType;
 
-constexpr NameId TopColorProperty = "_TopColor";
-constexpr NameId BottomColorProperty = "_BottomColor";
+constexpr std::array kGradientProperties{ShaderProperties::TopColor, ShaderProperties::BottomColor};
 
 bool CanWinPower() {
     return MainSaveData().Level >= Dosage::MinLevelBeforeLaserButton - 1 &&
@@ -104,8 +104,9 @@ void BulletWheelUI::Wake() {
 void BulletWheelUI::Start() {
     m_uiView->onShowStarted.Add(this, &BulletWheelUI::OnShow);
     m_backgroundGradient->material = m_backgroundMaterial = Assets::Copy(m_backgroundGradient->material);
-    m_defaultTopColor = m_backgroundMaterial->GetColor(TopColorProperty);
-    m_defaultBottomColor = m_backgroundMaterial->GetColor(BottomColorProperty);
+    m_backgroundMaterial->Require(kGradientProperties, m_backgroundGradient->Path());
+    m_defaultTopColor = m_backgroundMaterial->GetColor(ShaderProperties::TopColor);
+    m_defaultBottomColor = m_backgroundMaterial->GetColor(ShaderProperties::BottomColor);
     TitleScreen::OnClickLaunchGameEvent.Add(this, &BulletWheelUI::CheckAutoPop);
 }
 
@@ -231,14 +232,9 @@ void BulletWheelUI::HideTypePanels() {
 }
 
 void BulletWheelUI::BlendBackground(Color top, Color bottom, float seconds) {
-    const auto blend = [material = m_backgroundMaterial, seconds](NameId name, Color end) {
-        Tween::Value(
-            material, [=] { return material->GetColor(name); },
-            [=](Color color) { material->SetColor(name, color); }, end, seconds);
-    };
     Tween::KillAll(m_backgroundMaterial);
-    blend(TopColorProperty, top);
-    blend(BottomColorProperty, bottom);
+    Tween::Tint(m_backgroundMaterial, ShaderProperties::TopColor, top, seconds);
+    Tween::Tint(m_backgroundMaterial, ShaderProperties::BottomColor, bottom, seconds);
 }
 
 void BulletWheelUI::CloseUI() {

@@ -31,6 +31,12 @@ public:
     bool IsRealTime() const { return m_realTime; }
     void SetRealTime(bool realTime);
 
+    /// Checks the controller for the parameters that the caller sets, as `AnimatorController::Require` does.
+    /// Without a controller there is nothing to check.
+    void Require(std::span<const AnimatorParameter> needed) const {
+        if (m_controller) m_controller->Require(needed, Path());
+    }
+
     /// A name that the controller lacks reads as 0, and setting it does nothing but warn.
     void SetFloat(NameId parameter, float value);
     void SetInt(NameId parameter, int value) { SetFloat(parameter, static_cast<float>(value)); }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/Log.h"
 #include "platform/base/Text.h"
 #include "platform/scene/Type.h"
 
@@ -93,8 +94,14 @@ AnimatorController::State ReadState(const AnimatorController& controller, const 
 }
 
 AnimatorController::Parameter ReadParameter(const std::string& name, const Json& json) {
-    if (json == Json("trigger")) return {name, 0, true};
-    return {name, json.IsBool() ? static_cast<float>(json.AsBool()) : json.AsFloat()};
+    if (json == Json("trigger")) return {name, 0, true, AnimatorParameter::Trigger};
+    if (json.IsBool()) return {name, static_cast<float>(json.AsBool()), false, AnimatorParameter::Bool};
+    return {name, json.AsFloat()};
+}
+
+std::string_view KindName(AnimatorParameter::Kind kind) {
+    constexpr std::array<std::string_view, 3> kNames{"number", "Boolean", "trigger"};
+    return kNames.at(kind);
 }
 
 template <class Named>
@@ -138,5 +145,21 @@ std::optional<size_t> AnimatorController::FindParameter(NameId name) const {
     return IndexOf(parameters, name);
 }
 std::optional<size_t> AnimatorController::FindState(NameId name) const { return IndexOf(states, name); }
+
+void AnimatorController::Require(std::span<const AnimatorParameter> needed, std::string_view user) const {
+    if (needed.empty() || std::ranges::count(m_checked, needed.data())) return;
+    m_checked.push_back(needed.data());
+    for (const AnimatorParameter& parameter : needed) {
+        const std::optional<size_t> index = FindParameter(parameter);
+        if (index && parameters[*index].kind == parameter.kind) continue;
+        if (!index) {
+            Log::Error("{}: {} has no parameter \"{}\", which the game sets as a {}", user, Path(),
+                       parameter.name, KindName(parameter.kind));
+        } else {
+            Log::Error("{}: the parameter \"{}\" of {} is a {}, where the game sets a {}", user,
+                       parameter.name, Path(), KindName(parameters[*index].kind), KindName(parameter.kind));
+        }
+    }
+}
 
 }  // namespace kavrel

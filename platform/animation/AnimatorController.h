@@ -1,12 +1,24 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/base/Json.h"
 #include "platform/base/NameId.h"
 
 namespace kavrel {
+
+/// A parameter that the game's code sets or reads, as each controller that the code drives must declare it.
+struct AnimatorParameter {
+    /// As written in a controller: a number, `false` or `true`, or "trigger".
+    enum Kind { Number, Bool, Trigger };
+
+    std::string_view name;
+    Kind kind;
+
+    constexpr operator NameId() const { return name; }
+};
 
 /// A state machine over clips, shared by the animators that run it. docs/rendering.md shows its JSON.
 class AnimatorController final : public Asset {
@@ -17,6 +29,7 @@ public:
         NameId name;
         float initial = 0;
         bool isTrigger = false;
+        AnimatorParameter::Kind kind = AnimatorParameter::Number;
     };
 
     struct Condition {
@@ -50,6 +63,9 @@ public:
     static void Describe(Type<AnimatorController>& type);
     std::optional<size_t> FindParameter(NameId name) const;
     std::optional<size_t> FindState(NameId name) const;
+    /// Logs an error for each of `needed` that this lacks or declares as another kind, naming `user`. Each
+    /// list is checked once.
+    void Require(std::span<const AnimatorParameter> needed, std::string_view user) const;
 
     std::vector<Parameter> parameters;
     std::vector<State> states;
@@ -66,6 +82,7 @@ private:
     Json m_states = Json::Object();
     Json m_entry = Json::Array();
     Json m_any = Json::Array();
+    mutable std::vector<const AnimatorParameter*> m_checked;
 };
 
 }  // namespace kavrel

@@ -26,6 +26,13 @@ Ref<AudioClip> AudioClip::Find(std::string_view name) {
     return Assets::Find<AudioClip>(fmt::format("sounds/{}.wav", name));
 }
 
+bool AudioClip::Require(std::string_view name, std::string_view user) {
+    const std::string path = fmt::format("sounds/{}.wav", name);
+    if (Assets::Exists(path)) return true;
+    Log::Error("{}: there is no sound \"{}\" ({})", user, name, path);
+    return false;
+}
+
 float AudioClip::Seconds() const { return m_wave->Seconds(); }
 
 void AudioSource::Describe(Type<AudioSource>& type) {

@@ -17,6 +17,8 @@ public:
     static void Import(AudioClip& clip, const AssetFile& file);
     /// The sound of that name in assets/sounds ("explosion"), or empty.
     static Ref<AudioClip> Find(std::string_view name);
+    /// Whether there is such a sound, without loading it. A missing one is an error naming it and `user`.
+    static bool Require(std::string_view name, std::string_view user);
 
     float Seconds() const;
 

@@ -1,6 +1,7 @@
 #include "platform/render/Material.h"
 
 #include "platform/assets/Assets.h"
+#include "platform/base/Log.h"
 #include "platform/render/Rendering.h"
 #include "platform/render/Texture.h"
 #include "platform/render/gl/Program.h"
@@ -46,6 +47,17 @@ std::optional<size_t> InstanceNumber(NameId name) {
     const auto found = std::ranges::find(InstanceValues::kNumbers, name);
     if (found == InstanceValues::kNumbers.end()) return std::nullopt;
     return found - InstanceValues::kNumbers.begin();
+}
+
+/// By the shader's file, since tests may write one anew under the same name.
+const std::vector<NameId>& DeclaredNamesOf(std::string_view shader) {
+    static std::vector<std::pair<std::string, std::vector<NameId>>> known;
+    const std::string file = Assets::Locate(shader).onDisk.string();
+    const auto found = std::ranges::find(known, file, &decltype(known)::value_type::first);
+    if (found != known.end()) return found->second;
+    std::vector<NameId> names;
+    for (const std::string& name : gl::Program::DeclaredNames(shader)) names.emplace_back(name);
+    return known.emplace_back(file, std::move(names)).second;
 }
 
 struct Hasher {
@@ -135,6 +147,16 @@ void Material::CopyFrom(const Material& other) {
     CopyFields(other, *this);
     m_programs = other.m_programs;
     m_changed = true;
+}
+
+void Material::Require(std::span<const ShaderProperty> needed, std::string_view user) const {
+    if (needed.empty() || m_shader.empty() || std::ranges::count(m_checked, needed.data())) return;
+    m_checked.push_back(needed.data());
+    const std::vector<NameId>& declared = DeclaredNamesOf(m_shader);
+    for (const ShaderProperty& property : needed) {
+        if (property == InstanceValues::kColor || std::ranges::count(declared, NameId(property))) continue;
+        Log::Error("{}: the shader {} of {} has no property \"{}\"", user, m_shader, Path(), property.name);
+    }
 }
 
 int Material::Queue() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "platform/assets/Asset.h"
 #include "platform/base/NameId.h"
@@ -13,6 +14,13 @@ class Texture;
 namespace gl {
 class Program;
 }
+
+/// A value that the game's code gives shaders, by its name in them.
+struct ShaderProperty {
+    std::string_view name;
+
+    constexpr operator NameId() const { return name; }
+};
 
 /// Values for shaders, by the names of their uniforms. One that was never set reads as zero, or as white.
 class ShaderValues {
@@ -80,6 +88,10 @@ public:
     Color GetColor() const { return Instanced().color; }
     void SetColor(Color color) { SetColor(InstanceValues::kColor, color); }
 
+    /// Logs an error for each of `needed` that the shader does not declare, naming `user`. Each list is
+    /// checked once. `_Color` goes to every shader.
+    void Require(std::span<const ShaderProperty> needed, std::string_view user) const;
+
     /// Binds the program, its values (the material's, else the global ones), its textures and the state.
     const gl::Program& Use(unsigned variant = 0, bool mirrored = false) const;
 
@@ -110,6 +122,7 @@ private:
     std::optional<int> m_queue;
     mutable Digest m_digest;
     mutable std::array<const gl::Program*, 8> m_programs{};
+    mutable std::vector<const ShaderProperty*> m_checked;
 };
 
 }  // namespace kavrel

@@ -28,6 +28,10 @@ public:
 
     /// Makes `material` a copy that is this renderer's alone, unless it is that already.
     Material& OwnMaterial();
+    /// Checks the material for the properties that the caller sets, as `Material::Require` does.
+    void Require(std::span<const ShaderProperty> needed) const {
+        if (material) material->Require(needed, Path());
+    }
     /// Only watched renderers are culled in every frame.
     Watchers& Watch();
     virtual Bounds WorldBounds() const = 0;

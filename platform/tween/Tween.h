@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Curve.h"
+#include "platform/base/NameId.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Ease.h"
@@ -78,6 +79,13 @@ public:
         return Value(
             target, [target] { return target->GetColor(); },
             [target](Color color) { target->SetColor(color); }, end, seconds);
+    }
+    /// A colour of the target by name, as a material has them.
+    template <class T>
+    static Tween Tint(Ref<T> target, NameId property, Color end, float seconds) {
+        return Value(
+            target, [target, property] { return target->GetColor(property); },
+            [target, property](Color color) { target->SetColor(property, color); }, end, seconds);
     }
     template <class T>
     static Tween Fade(Ref<T> target, float alpha, float seconds) {

@@ -5,7 +5,9 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiView.h"
 #include "tests/framework/FrameworkTest.h"
+#include "tuning/Dosage.h"
 
 namespace kavrel {
 namespace {
@@ -110,6 +112,19 @@ TEST_F(PagedShopTest, ThePageStaysInTheMiddleWhenTheWindowIsResized) {
     Screen::SetShape({800, 960});
     RunSeconds(0.5f);
     EXPECT_NEAR(Shop().CurrentPage().Owner().Position().x, 400, 0.01f);
+}
+
+TEST_F(PagedShopTest, AGunPageTellsHowMuchFasterItFiresByTheIntervalsThatTheGunsAreTunedTo) {
+    const auto description = [](int page) {
+        return Shop().UIShopPages.at(page)->Owner().FindChild("Description")->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(description(1), "射速提升10%");
+    const float tuned = Dosage::EpicShootFrequency;
+    Dosage::EpicShootFrequency.Replace(0.05f);
+    Shop().UIView().HideAtOnce();
+    Shop().UIView().ShowAtOnce();
+    EXPECT_EQ(description(1), "射速提升50%");
+    Dosage::EpicShootFrequency.Replace(tuned);
 }
 
 TEST_F(PagedShopTest, ARandomUnlockChargesOnceAndEquipsWhatItLandsOn) {

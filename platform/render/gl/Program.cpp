@@ -55,6 +55,22 @@ void AttachStage(GLuint program, GLenum stage, std::string_view defines, const s
     if (!compiled) throw DataError(fmt::format("{}: {}", path, words));
 }
 
+/// "uniform vec3 _A, _B[2];" names _A and _B, and "#define _Dissolve instanceValues.x" names _Dissolve.
+void AddDeclaredNames(std::string_view line, std::vector<std::string>& names) {
+    line = Trim(line.substr(0, line.find("//")));
+    if (line.starts_with("#define _")) {
+        const std::string_view rest = line.substr(std::string_view("#define ").size());
+        names.emplace_back(rest.substr(0, rest.find_first_of(" \t(")));
+        return;
+    }
+    if (!line.starts_with("uniform ")) return;
+    const std::string_view declarators = line.substr(0, line.find(';'));
+    for (std::string_view part : Split(declarators, ',')) {
+        part = Trim(part.substr(0, part.find('[')));
+        names.emplace_back(Trim(part.substr(part.find_last_of(" \t") + 1)));
+    }
+}
+
 Program::Uniform::Kind KindOf(GLenum type) {
     switch (type) {
         case GL_INT:
@@ -83,6 +99,15 @@ Program& Program::Load(std::string_view path, std::string_view defines) {
     }
     std::unique_ptr<Program> program(new Program(path, defines));
     return *loaded.emplace_back(Loaded{std::string(path), std::string(defines), std::move(program)}).program;
+}
+
+std::vector<std::string> Program::DeclaredNames(std::string_view path) {
+    std::string source;
+    std::vector<fs::path> seen;
+    AppendSource(Assets::Locate(path).onDisk, seen, source);
+    std::vector<std::string> names;
+    for (const std::string_view line : Split(source, '\n')) AddDeclaredNames(line, names);
+    return names;
 }
 
 Program::Program(std::string_view path, std::string_view defines) {

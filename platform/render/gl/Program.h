@@ -24,6 +24,9 @@ public:
     /// Compiles the asset file, such as "shaders/lit.glsl", at the first call and keeps it. `defines` are
     /// names separated by spaces. Throws a DataError with the compiler's words.
     static Program& Load(std::string_view path, std::string_view defines = {});
+    /// What the file and its includes declare, read from their text with no GL: each uniform, and each
+    /// per-instance value that a `#define _Name` stands for. Under any defines.
+    static std::vector<std::string> DeclaredNames(std::string_view path);
     Program(const Program&) = delete;
     ~Program();
 

@@ -144,5 +144,28 @@ TEST_F(AnimatorTest, AControllerThatNamesAMissingStateIsRefused) {
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("A: there is no state \"B\"")));
 }
 
+TEST_F(AnimatorTest, AParameterThatTheCodeSetsMustBeInTheControllerWithItsKind) {
+    using enum AnimatorParameter::Kind;
+    static constexpr std::array kNeeded{
+        AnimatorParameter{"Open", Trigger}, AnimatorParameter{"Walk", Bool},
+        AnimatorParameter{"Pace", Number},  AnimatorParameter{"Kind", Trigger},
+        AnimatorParameter{"Run", Bool},     AnimatorParameter{"Walk", Number}};
+    animator->Require(kNeeded);
+    EXPECT_THAT(
+        errors.Take(),
+        testing::ElementsAre(
+            testing::StrEq(animator->Path() + ": the parameter \"Kind\" of door is a number, where the game "
+                                              "sets a trigger"),
+            testing::StrEq(animator->Path() + ": door has no parameter \"Run\", which the game sets as a "
+                                              "Boolean"),
+            testing::HasSubstr("\"Walk\" of door is a Boolean, where the game sets a number")));
+
+    // Each controller answers for a list once, however many animators run it.
+    Spawn(R"({"components": {"Animator": {"controller": "@door"}}, "children": [{"name": "Leaf"}]})")
+        ->GetComponent<Animator>()
+        ->Require(kNeeded);
+    EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace kavrel

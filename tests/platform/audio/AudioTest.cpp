@@ -97,5 +97,14 @@ TEST_F(AudioTest, ASoundCutOffInItsHeaderIsRefused) {
         EXPECT_THROW(Wave::Decode(Tone().substr(0, size)), DataError) << size;
 }
 
+TEST_F(AudioTest, ARequiredSoundThatIsNotAClipIsAnError) {
+    WriteAsset("sounds/tone.wav", Tone());
+    EXPECT_TRUE(AudioClip::Require("tone", "Speaker"));
+    EXPECT_THAT(errors.Take(), testing::IsEmpty());
+    EXPECT_FALSE(AudioClip::Require("tones", "Speaker"));
+    EXPECT_THAT(errors.Take(),
+                testing::ElementsAre("Speaker: there is no sound \"tones\" (sounds/tones.wav)"));
+}
+
 }  // namespace
 }  // namespace kavrel

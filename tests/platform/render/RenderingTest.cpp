@@ -167,5 +167,29 @@ TEST_F(ShowcaseTest, FiveHundredPawnsTakeAHandfulOfDrawCalls) {
                                                  "showcase-mirrored.png");
 }
 
+TEST_F(RenderingTest, AMaterialIsCheckedForThePropertiesThatTheCodeSetsByItsShadersText) {
+    WriteAsset("shaders/part.glsl", "uniform vec3 _Included;\n#define _Instanced values.x\n");
+    WriteAsset("shaders/probe.glsl", R"(#include "part.glsl"
+#ifdef VERTEX
+uniform highp vec4 _First, _Second[2];  // uniform float _InAComment;
+#else
+uniform sampler2D _Picture;
+#endif
+)");
+    WriteAsset("probe.json", R"({"base": "materials/unlit", "shader": "shaders/probe.glsl"})");
+    static constexpr std::array kNeeded{ShaderProperty{"_Included"},   ShaderProperty{"_Instanced"},
+                                        ShaderProperty{"_First"},      ShaderProperty{"_Second"},
+                                        ShaderProperty{"_Picture"},    ShaderProperty{"_Color"},
+                                        ShaderProperty{"_InAComment"}, ShaderProperty{"_Missing"}};
+    const Ref<Material> probe = Assets::Load<Material>("probe");
+    probe->Require(kNeeded, "Probe");
+    EXPECT_THAT(
+        errors.Take(),
+        testing::ElementsAre("Probe: the shader shaders/probe.glsl of probe has no property \"_InAComment\"",
+                             "Probe: the shader shaders/probe.glsl of probe has no property \"_Missing\""));
+    probe->Require(kNeeded, "Probe");
+    EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace kavrel
