@@ -49,9 +49,10 @@ int main(int argc, char** argv) {
     kavrel::DriverOptions options;
     std::string scriptPath;
     CLI::App commandLine("Plays Kavrel from a script, with no display. See docs/driver.md.", "kavrel-drive");
-    commandLine.footer(
-        "Commands: wait, until, touch, release, tap, buttons, type, back, pause, resume, restart, clock, lobby,\n"
-        "autoplay aim|novice|idle [SECONDS], win [TRIES], monkey, get, set, expect, status, calls, tuned, shot.");
+    commandLine.footer("Commands: wait, until, touch, release, tap, buttons, type, back, pause, resume, "
+                       "restart, clock, lobby,\n"
+                       "autoplay aim|novice|idle [SECONDS], win [TRIES], monkey, get, set, expect, status, "
+                       "calls, tuned, shot.");
     kavrel::AddDriverOptions(commandLine, options);
     commandLine.add_option("SCRIPT", scriptPath, "One command per line; - is standard input")
         ->required()
