@@ -94,17 +94,18 @@ void Launch(Driver& driver) {
 }
 
 /// Launches, and plays until the level ends or `seconds` have passed.
-void Play(Driver& driver, bool aims, float seconds) {
+/// Without a skill, it never aims or fires on purpose.
+void Play(Driver& driver, const Skill* skill, float seconds) {
     Launch(driver);
     const size_t seenBefore = driver.pawnWatch.Reports.size();
-    Marksman marksman;
+    Marksman marksman(skill ? *skill : Skill::kAim, driver.random);
     for (const double end = Time::RealNow() + seconds;
          State() == NEGameState::INGAME && Time::RealNow() < end;) {
         if (Time::Scale() == 0) {
             marksman.LetGo();
             driver.Wait(kSecondsBetweenTaps);
             Decline(driver);
-        } else if (aims) {
+        } else if (skill) {
             marksman.Play();
         }
         driver.RunFrame();
@@ -119,9 +120,11 @@ void Play(Driver& driver, bool aims, float seconds) {
 /// With a number of seconds, it stops then instead of failing, and leaves the level running.
 Printed Autoplay(Driver& driver, Arguments& arguments) {
     const std::string_view style = arguments.Word();
-    if (style != "aim" && style != "idle") throw CommandFailure("expected aim or idle");
+    if (style != "aim" && style != "novice" && style != "idle")
+        throw CommandFailure("expected aim, novice or idle");
+    const Skill* skill = style == "aim" ? &Skill::kAim : style == "novice" ? &Skill::kNovice : nullptr;
     const bool limited = !arguments.IsEmpty();
-    Play(driver, style == "aim", limited ? arguments.Number() : kLongestLevel);
+    Play(driver, skill, limited ? arguments.Number() : kLongestLevel);
     if (State() == NEGameState::INGAME && !limited)
         throw CommandFailure("the level did not end: " + Status(driver).Dump());
     return {};
@@ -132,7 +135,7 @@ Printed Autoplay(Driver& driver, Arguments& arguments) {
 Printed Win(Driver& driver, Arguments& arguments) {
     const int tries = arguments.IsEmpty() ? kTriesToWin : ToInt(arguments.Number());
     for (int attempt = 1;; ++attempt) {
-        Play(driver, true, kLongestLevel);
+        Play(driver, &Skill::kAim, kLongestLevel);
         if (State() == NEGameState::VICTORY) return {};
         if (State() != NEGameState::GAMEOVER || attempt >= tries)
             throw CommandFailure(fmt::format("not won in {} tries: {}", attempt, Status(driver).Dump()));

@@ -8,6 +8,7 @@
 #include "gameplay/elements/Traps.h"
 #include "gameplay/guns/InputController.h"
 #include "gameplay/pawns/Pawn.h"
+#include "platform/base/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/Physics.h"
@@ -18,8 +19,10 @@
 namespace kavrel {
 namespace {
 
-constexpr float kReactionSeconds = 0.25f;
-constexpr float kScreenWidthsPerSecond = 1.5f;
+/// A pawn's width: its body is 0.22 round.
+constexpr float kPawnWidth = 0.44f;
+/// How far across its reach a wandering aim drifts in a second.
+constexpr float kStrayPerSecond = 0.8f;
 constexpr float kAimPerFingerPixel = 1.1875f;
 constexpr float kSightRange = 40;
 /// A trap is worth a shot when this many zombies will be under it as it strikes, and every survivor this far
@@ -105,14 +108,34 @@ bool IsInTheWay(Interactible& element) {
 
 }  // namespace
 
+const Skill Skill::kAim{.reactionSeconds = 0.25f, .screenWidthsPerSecond = 1.5f, .wander = 0};
+const Skill Skill::kNovice{.reactionSeconds = 0.6f, .screenWidthsPerSecond = 1, .wander = kPawnWidth};
+
+Marksman::Marksman(const Skill& skill, RandomSource& random) : m_skill(skill), m_random(random) {}
+
 void Marksman::Play() {
     if (!m_elements) m_elements = World::FindAll<Interactible>();
     m_sightings.push_back(Look());
-    if (std::ssize(m_sightings) <= RoundToInt(kReactionSeconds / Driver::kFrameSeconds)) return;
+    if (std::ssize(m_sightings) <= RoundToInt(m_skill.reactionSeconds / Driver::kFrameSeconds)) return;
     const std::optional<Sighting> seen = m_sightings.front();
     m_sightings.pop_front();
     if (!seen) return LetGo();
-    DragTowards(Eye().WorldToScreen(seen->position + seen->velocity * kReactionSeconds * Time::Scale()));
+    const Vector3 expected = seen->position + seen->velocity * m_skill.reactionSeconds * Time::Scale();
+    DragTowards(Eye().WorldToScreen(m_skill.wander > 0 ? expected + Stray() : expected));
+}
+
+Vector3 Marksman::Stray() {
+    // Drifts towards one point of the disc after another, as an unsteady hand does.
+    const Vector2 way = m_strayGoal - m_stray;
+    const float step = kStrayPerSecond * Driver::kFrameSeconds;
+    if (Length(way) <= step) {
+        m_stray = m_strayGoal;
+        m_strayGoal = m_random.InUnitCircle();
+    } else {
+        m_stray += way * (step / Length(way));
+    }
+    const SceneObject& eye = Eye().Owner();
+    return (eye.Right() * m_stray.x + eye.Up() * m_stray.y) * m_skill.wander;
 }
 
 void Marksman::LetGo() {
@@ -160,7 +183,7 @@ void Marksman::DragTowards(Vector2 aimPoint) {
     const Vector2 crosshair = SingletonHelper::Get<InputController>()->ShootPos();
     if (m_finger) {
         const Vector2 wanted = (glm::clamp(aimPoint, Vector2(0), screen) - crosshair) / kAimPerFingerPixel;
-        *m_finger += ClampLength(wanted, kScreenWidthsPerSecond * screen.x * Driver::kFrameSeconds);
+        *m_finger += ClampLength(wanted, m_skill.screenWidthsPerSecond * screen.x * Driver::kFrameSeconds);
     } else {
         // Lands where it will have room to drag the crosshair to any edge.
         m_finger = screen / 2.0f + (crosshair - screen / 2.0f) / kAimPerFingerPixel;

@@ -9,7 +9,7 @@ namespace kavrel {
 class Collider;
 class Pawn;
 
-/// Looks at every living pawn after each frame of a level, for one that stands still although it means to
+/// Looks at every living pawn every fourth frame of a level, for one that stands still although it means to
 /// move, and for one that goes through a floor or a wall. It only looks; the game never knows.
 class PawnWatch {
 public:
@@ -24,7 +24,7 @@ public:
 
 private:
     struct Track {
-        /// The middle of its capsule in the last frame.
+        /// The middle of its capsule at the last look.
         Vector3 center{};
         /// Where it was when it last moved on, and for how long it has hardly moved since.
         Vector3 anchor{};

@@ -7,6 +7,11 @@
 namespace kavrel {
 namespace {
 
+constexpr const char* kCommandList =
+    "Commands: wait, until, touch, release, tap, buttons, type, back, pause, resume, restart, clock, lobby,\n"
+    "  autoplay aim|novice|idle [SECONDS], win [TRIES], monkey, get, set, expect, status, calls, tuned, "
+    "shot.";
+
 int RunScript(std::istream& script, const DriverOptions& options) {
     std::string place = "at the start";
     try {
@@ -49,6 +54,7 @@ int main(int argc, char** argv) {
     kavrel::DriverOptions options;
     std::string scriptPath;
     CLI::App commandLine("Plays Kavrel from a script, with no display. See docs/driver.md.", "kavrel-drive");
+    commandLine.footer(kavrel::kCommandList);
     kavrel::AddDriverOptions(commandLine, options);
     commandLine.add_option("SCRIPT", scriptPath, "One command per line; - is standard input")
         ->required()
