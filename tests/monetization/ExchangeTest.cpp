@@ -144,6 +144,31 @@ TEST_F(ExchangeTest, AnOrderCreditedByAGameKilledBeforeItsConfirmationIsNotCredi
     EXPECT_EQ(Exchange().product_common_skin.chanceAmount(), 2);
 }
 
+TEST_F(ExchangeTest, AnAccountsImpossibleCountsAreReadAsNoneAndNoCostOverflowsTheBalance) {
+    RestartOn(
+        {{"desktop-sdk.json", R"({"spent": -2147483648, "ordersPlaced": 2147483647, "unconfirmed": []})"}});
+    Tap("WheelButton");
+    RunSeconds(0.5f);
+    Tap("EnergySpin");
+    Buy("gun_power");
+    EXPECT_EQ(SpentAndOwed(), std::pair(40, 0));
+    EXPECT_EQ(Exchange().product_gunPower.chanceAmount(), 1);
+    EXPECT_EQ(Json::Parse(StoredFile::Read(UserFolderPath() / "desktop-sdk.json").value()).At("ordersPlaced"),
+              Json(1));
+
+    for (const int count : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1}) {
+        Exchange().AutoExchange(&Exchange().product_skip, count);
+        RunFrames();
+        EXPECT_FALSE(CanTap("Buy_skip")) << count;
+        Tap("SdkPicker/Close");
+    }
+
+    RestartOn({{"desktop-sdk.json", R"({"spent": 2147483647, "ordersPlaced": -1, "unconfirmed": []})"}});
+    Exchange().OpenExhcnageShop();
+    RunFrames();
+    EXPECT_FALSE(CanTap("Buy_skip"));
+}
+
 TEST_F(ExchangeTest, AButtonWhoseScreenHasGoneIsNotPressedByALaterPurchase) {
     Tap("WheelButton");
     RunSeconds(0.5f);
