@@ -3,7 +3,7 @@
 #include "kit/data/KitSettings.h"
 #include "kit/data/StoredClass.h"
 #include "platform/base/Log.h"
-#include "platform/storage/StoredFile.h"
+#include "platform/storage/UserFile.h"
 #include "platform/storage/UserFolder.h"
 
 namespace kavrel::Lanthorn {
@@ -14,7 +14,11 @@ const NrbfClass kUnlimited = StoredValue("Lanthorn.unlimited");
 constexpr const char* kMembers[] = {"boolData",   "intData",       "longData",  "floatData",
                                     "doubleData", "unlimitedData", "stringData"};
 
-std::filesystem::path DataPath() { return UserFolder::Path() / "_.data"; }
+UserFile& DataFile() {
+    static WorldLocal<std::optional<UserFile>> file;
+    if (!*file) file->emplace(UserFolder::Path() / "_.data");
+    return **file;
+}
 
 template <class T>
 struct Stored {
@@ -65,27 +69,24 @@ Data::Wrapper& Data::Store() {
 void Data::Load() { Store(); }
 
 Data::Wrapper Data::ReadFile() {
-    try {
-        const std::optional<std::string> stream = StoredFile::Read(DataPath());
-        if (!stream) return {};
-        const NrbfValue root = Nrbf::Read(*stream, {kWrapper.name, kUnlimited.name, Nrbf::kDictionary});
-        Wrapper wrapper;
-        size_t member = 0;
-        std::apply(
-            [&](auto&... maps) { (ReadMap(root.AsRecord(kWrapper).At(kMembers[member++]), maps), ...); },
-            wrapper);
-        return wrapper;
-    } catch (const std::exception& failure) {
-        Report(failure, "Data::Load");
-        return {};
-    }
+    return DataFile()
+        .Load([](const std::string& stream) {
+            const NrbfValue root = Nrbf::Read(stream, {kWrapper.name, kUnlimited.name, Nrbf::kDictionary});
+            Wrapper wrapper;
+            size_t member = 0;
+            std::apply(
+                [&](auto&... maps) { (ReadMap(root.AsRecord(kWrapper).At(kMembers[member++]), maps), ...); },
+                wrapper);
+            return wrapper;
+        })
+        .value_or(Wrapper());
 }
 
 void Data::Save() {
     try {
         NrbfRecord record{kWrapper};
         std::apply([&](const auto&... maps) { (WriteMap(maps, record), ...); }, Store());
-        StoredFile::Replace(DataPath(), Nrbf::Write(std::move(record)));
+        DataFile().Write(Nrbf::Write(std::move(record)));
     } catch (const std::exception& failure) {
         Report(failure, "Data::Save");
     }

@@ -9,6 +9,7 @@
 #include "platform/java/Java.h"
 #include "platform/phone/Haptics.h"
 #include "platform/storage/StoredFile.h"
+#include "platform/storage/UserFile.h"
 #include "platform/storage/UserFolder.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -114,13 +115,17 @@ void DesktopSdk::Account::Describe(Type<Account>& type) {
 }
 
 DesktopSdk::DesktopSdk(const std::filesystem::path& overrides)
-    : m_settings(Assets::Load<DesktopSdkSettings>("settings/DesktopSdkSettings")) {
+    : m_settings(Assets::Load<DesktopSdkSettings>("settings/DesktopSdkSettings")),
+      m_accountFile(AccountPath()) {
     if (!overrides.empty()) Within(overrides.string(), [&] { ApplyOverrides(overrides); });
-    try {
-        if (const auto text = StoredFile::Read(AccountPath()))
-            m_account = FromJson<Account>(Json::Parse(*text));
-    } catch (const std::exception& failure) {
-        Log::Warning("The points account starts afresh: {}", failure.what());
+    m_account =
+        m_accountFile.Load([](const std::string& text) { return FromJson<Account>(Json::Parse(text)); })
+            .value_or(Account());
+    // Points are never spent below nothing, and an order's number only grows.
+    if (m_account.spent < 0 || m_account.ordersPlaced < 0) {
+        Log::Warning("{} holds a negative count, read as 0", AccountPath().string());
+        m_account.spent = std::max(m_account.spent, 0);
+        m_account.ordersPlaced = std::max(m_account.ordersPlaced, 0);
     }
 
     StandIn& bridge = Java::StandIns()->Class(Omni::AndroidBridge::kClass);
@@ -231,23 +236,26 @@ void DesktopSdk::AddPickerRow(SceneObject& page, const DesktopSdkSettings::Produ
     SceneObject& row = Open("SdkProduct", Part<RectTransform>(page, "Products").Owner());
     Part<Text>(row, "Name").SetText(I18n::GetString(product.productName));
     Part<Image>(row, "Picture").SetSprite(Assets::Load<Sprite>(product.productIcon));
-    Part<Text>(row, "Label").SetText(std::to_string(product.price * count));
+    Part<Text>(row, "Label").SetText(std::to_string(int64_t{product.price} * count));
 
     RectTransform& panel = Part<RectTransform>(page, "Panel");
     panel.SetSize(panel.Size() + Vector2(0, kPickerRowPitch));
 
     Button& buy = Part<Button>(row, "Buy");
     buy.Owner().SetName("Buy_" + product.gameProductId);
-    buy.interactable = product.price * count <= Balance();
+    buy.interactable = CanAfford(int64_t{product.price} * count);
     buy.onClick.Add([this, &page, product, count] {
         if (Buy(product, count)) Destroy(page);
     });
 }
 
 bool DesktopSdk::Buy(const DesktopSdkSettings::Product& product, int count) {
-    if (product.price * count > Balance()) return false;
-    const std::string id = fmt::format("desktop-{}", ++m_account.ordersPlaced);
-    m_account.spent += product.price * count;
+    const int64_t cost = int64_t{product.price} * count;
+    if (!CanAfford(cost)) return false;
+    m_account.ordersPlaced = m_account.ordersPlaced % std::numeric_limits<int>::max() + 1;
+    const std::string id = fmt::format("desktop-{}", m_account.ordersPlaced);
+    // No more than the balance, so the sum is at most the settings' points.
+    m_account.spent += static_cast<int>(cost);
     m_account.unconfirmed.push_back({product.productId, id, std::to_string(count)});
     m_ordersOfThisRun.push_back(id);
     SaveAccount();
@@ -276,6 +284,6 @@ bool DesktopSdk::Confirm(const std::string& orders) {
     return confirmed > 0;
 }
 
-void DesktopSdk::SaveAccount() const { StoredFile::Replace(AccountPath(), ToJson(m_account).Dump()); }
+void DesktopSdk::SaveAccount() const { m_accountFile.Write(ToJson(m_account).Dump()); }
 
 }  // namespace kavrel

@@ -5,6 +5,7 @@
 #include "platform/assets/Asset.h"
 #include "platform/java/JavaObject.h"
 #include "platform/scene/World.h"
+#include "platform/storage/UserFile.h"
 
 namespace kavrel {
 
@@ -80,10 +81,13 @@ private:
     void AddPickerRow(SceneObject& page, const DesktopSdkSettings::Product& product, int count);
     std::string DescribeOrders(std::string_view outOrderId) const;
     bool Confirm(const std::string& orders);
-    int Balance() const { return m_settings->points - m_account.spent; }
+    /// What is left to spend; below zero when the settings give fewer points than were spent.
+    int64_t Balance() const { return int64_t{m_settings->points} - m_account.spent; }
+    bool CanAfford(int64_t cost) const { return cost >= 0 && cost <= Balance(); }
     void SaveAccount() const;
 
     Ref<DesktopSdkSettings> m_settings;
+    UserFile m_accountFile;
     Account m_account;
     /// Unconfirmed orders from before this run are the lost ones.
     std::vector<std::string> m_ordersOfThisRun;

@@ -32,8 +32,15 @@ std::string Line(const ExchangeManager::Product& product, int64_t count) {
     return fmt::format("{} X{}\n", TranslateTMP::Translate(product.productName), count);
 }
 
-void Add(const ExchangeManager::Product& product, int count) {
-    product.SetChanceAmount(ToInt(1.0 * product.chanceAmount() + count));
+/// The preference that lists the credited orders still to be confirmed, as [[outOrderId, productId], ...].
+constexpr const char* kUnconfirmedKey = "ExchangeUnconfirmedOrders";
+
+/// Into the preference store, which the caller writes. Gives what was added.
+int Add(const ExchangeManager::Product& product, int count) {
+    const int before = product.chanceAmount();
+    const int after = ToInt(1.0 * before + count);
+    Preferences::SetInt(product.gameProductId, after);
+    return after - before;
 }
 
 }  // namespace
@@ -81,6 +88,15 @@ ExchangeManager::Product* ExchangeManager::Find(std::string Product::*id, std::s
 void ExchangeManager::Wake() {
     instance = this;
     EnergyButton::ConsumeEvent.Add(this, &ExchangeManager::ConsumeEvent);
+    if (!Preferences::Has(kUnconfirmedKey)) return;
+    try {
+        const Json orders = Json::Parse(Preferences::GetString(kUnconfirmedKey));
+        for (const Json& order : orders.AsArray())
+            m_unconfirmed.emplace(order.AsArray().at(0).AsString(), order.AsArray().at(1).AsString());
+    } catch (const std::exception& failure) {
+        Log::Warning("The list of credited orders to confirm cannot be read: {}", failure.what());
+    }
+    m_credited = m_unconfirmed;
 }
 
 void ExchangeManager::Start() {
@@ -149,19 +165,33 @@ void ExchangeManager::OnOrders(const std::string& answer) {
     const Orders orders = ReadOrders(record, "orderList");
     if (orders.empty()) return;
 
-    const auto onVerdict = [this, record, orders](const std::string& verdict) {
+    // The products are on disk before the platform hears that they were delivered, so that a kill at any
+    // moment leaves the order either credited or still waiting on the platform.
+    const Receipts receipts = CreditConfirmed(record, orders);
+    Preferences::Save();
+    const auto onVerdict = [this, record, orders, receipts](const std::string& verdict) {
         if (verdict != "1") {
             // The player's points may be gone, and the orders wait on the platform as lost ones.
+            TakeBack(receipts.orders);
+            if (receipts.lost) TakeBack(*receipts.lost);
+            Preferences::Save();
             Log::Error("Integral updateOrderState ==== {}", verdict);
             return OnExchangeFail("兑换失败，请重试");
         }
         Log::Info("Integral updateOrderState ==== {}", verdict);
-        if (!CreditConfirmed(record, orders)) OnExchangeFail("兑换失败，请重试");
+        for (const Orders& list : {orders, ReadOrders(record, "lostOrderList")}) {
+            for (const Order& order : list) m_unconfirmed.erase({order.outOrderId, order.productId});
+        }
+        StoreUnconfirmed();
+        Preferences::Save();
+        const bool credited = Announce(receipts.orders);
+        if (!(receipts.lost ? Announce(*receipts.lost) || credited : credited))
+            OnExchangeFail("兑换失败，请重试");
     };
     CoreManager::Instance()->updateOrderState(answer, {this, onVerdict});
 }
 
-bool ExchangeManager::CreditConfirmed(const Json& record, const Orders& orders) {
+ExchangeManager::Receipts ExchangeManager::CreditConfirmed(const Json& record, const Orders& orders) {
     const Orders lost = ReadOrders(record, "lostOrderList");
     const auto listed = [&record](std::string_view list) {
         const Json* found = record.Find(list);
@@ -171,14 +201,14 @@ bool ExchangeManager::CreditConfirmed(const Json& record, const Orders& orders) 
     Log::Info("Integral exchangeOrders lostOrderList ==== {}, orderList == {}", listed("lostOrderList"),
               listed("orderList"));
     Log::Info("Integral exchangeOrders.orderList 222 ");
-    const bool credited = Credit(orders);
-    if (lost.empty()) return credited;
+    Receipts receipts{Credit(orders)};
+    if (lost.empty()) return receipts;
     Log::Info("Integral exchangeOrders.lostOrderList 111 ");
-    return Credit(lost) || credited;
+    receipts.lost = Credit(lost);
+    return receipts;
 }
 
-bool ExchangeManager::Credit(const Orders& orders) {
-    canAutoConsume = false;
+ExchangeManager::Receipt ExchangeManager::Credit(const Orders& orders) {
     Receipt receipt;
     const auto creditedBefore = m_credited;
     for (const Order& order : orders) {
@@ -189,28 +219,60 @@ bool ExchangeManager::Credit(const Orders& orders) {
             Log::Warning("The order {} is skipped: \"{}\" is not a count", order.outOrderId, order.num);
         if (!product || count <= 0 || creditedBefore.contains({order.outOrderId, order.productId})) continue;
 
-        if (!order.outOrderId.empty()) m_credited.emplace(order.outOrderId, order.productId);
+        if (!order.outOrderId.empty()) {
+            m_credited.emplace(order.outOrderId, order.productId);
+            m_unconfirmed.emplace(order.outOrderId, order.productId);
+            receipt.orders.emplace_back(order.outOrderId, order.productId);
+        }
+        receipt.products.push_back(product);
         Credit(*product, count, receipt);
-        canAutoConsume |= m_energyButton && m_energyButton->prodectId == product->gameProductId;
     }
     if (receipt.epicSum > 0) receipt.lines += Line(product_epic_skin, receipt.epicSum);
-    if (!receipt.lines.empty()) OnExchangeSuccess(receipt.lines);
-    return !receipt.lines.empty();
+    StoreUnconfirmed();
+    return receipt;
 }
 
 // Ads can be bought off only once, so further units of that become epic vouchers.
 void ExchangeManager::Credit(const Product& product, int count, Receipt& receipt) {
     if (&product == &product_noAds && !HadNoAds()) {
-        SetHadNoAds(true);
+        receipt.noAdsBefore = GetProductAmount("HadNoAds");
+        Preferences::SetInt("HadNoAds", 1);
         receipt.lines += Line(product, count--);
     }
     if (&product == &product_noAds || &product == &product_epic_skin) {
-        Add(product_epic_skin, count);
+        receipt.added.emplace_back(&product_epic_skin, Add(product_epic_skin, count));
         receipt.epicSum += count;
     } else {
-        Add(product, count);
+        receipt.added.emplace_back(&product, Add(product, count));
         receipt.lines += Line(product, count);
     }
+}
+
+bool ExchangeManager::Announce(const Receipt& receipt) {
+    canAutoConsume = false;
+    if (receipt.noAdsBefore) OnGetNoAds();
+    for (const Product* product : receipt.products)
+        canAutoConsume |= m_energyButton && m_energyButton->prodectId == product->gameProductId;
+    if (!receipt.lines.empty()) OnExchangeSuccess(receipt.lines);
+    return !receipt.lines.empty();
+}
+
+void ExchangeManager::TakeBack(const Receipt& receipt) {
+    for (const auto& [product, count] : receipt.added) Add(*product, -count);
+    if (receipt.noAdsBefore) Preferences::SetInt("HadNoAds", *receipt.noAdsBefore);
+    for (const OrderKey& order : receipt.orders) {
+        m_credited.erase(order);
+        m_unconfirmed.erase(order);
+    }
+    StoreUnconfirmed();
+}
+
+void ExchangeManager::StoreUnconfirmed() {
+    if (m_unconfirmed.empty()) return Preferences::Delete(kUnconfirmedKey);
+    Json::Array orders;
+    for (const auto& [outOrderId, productId] : m_unconfirmed)
+        orders.push_back(Json::Array{outOrderId, productId});
+    Preferences::SetString(kUnconfirmedKey, Json(std::move(orders)).Dump());
 }
 
 void ExchangeManager::ConsumeEvent(int neededNum, const std::string& productId,

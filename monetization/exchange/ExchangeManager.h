@@ -66,9 +66,20 @@ private:
         std::string num;
     };
     using Orders = std::vector<Order>;
+    using OrderKey = std::pair<std::string, std::string>;
+    /// What one crediting stored, to be told once the platform has confirmed it, or taken back if it refuses.
     struct Receipt {
         std::string lines;
         int64_t epicSum = 0;
+        /// The products of the orders credited.
+        std::vector<const Product*> products;
+        std::vector<std::pair<const Product*, int>> added;
+        std::optional<int> noAdsBefore;
+        std::vector<OrderKey> orders;
+    };
+    struct Receipts {
+        Receipt orders;
+        std::optional<Receipt> lost;
     };
 
     void Wake() override;
@@ -81,16 +92,22 @@ private:
     void OnOutOrder(const std::string& outOrderId);
     void OnOrders(const std::string& answer);
     static Orders ReadOrders(const Json& answer, std::string_view list);
-    /// The orders, then the lost ones. False when it credited nothing.
-    bool CreditConfirmed(const Json& record, const Orders& orders);
-    /// False when it credited nothing.
-    bool Credit(const Orders& orders);
+    /// The orders, then the lost ones, into the preference store, which the caller writes.
+    Receipts CreditConfirmed(const Json& record, const Orders& orders);
+    Receipt Credit(const Orders& orders);
     void Credit(const Product& product, int count, Receipt& receipt);
+    /// Raises the events of a crediting. False when it credited nothing.
+    bool Announce(const Receipt& receipt);
+    void TakeBack(const Receipt& receipt);
+    void StoreUnconfirmed();
 
     Ref<EnergyButton> m_energyButton;
     bool canAutoConsume = false;
     /// By order and product, in case the platform confirms one twice.
-    std::set<std::pair<std::string, std::string>> m_credited;
+    std::set<OrderKey> m_credited;
+    /// Those credited orders that the platform has not yet confirmed, kept in the preference store: a kill
+    /// before the confirmation leaves them as lost orders, which must not be credited again.
+    std::set<OrderKey> m_unconfirmed;
 };
 
 }  // namespace kavrel

@@ -3,7 +3,6 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Type.h"
-#include "platform/storage/StoredFile.h"
 #include "platform/storage/UserFolder.h"
 
 namespace kavrel {
@@ -28,14 +27,12 @@ void LocalNotification::Describe(Type<LocalNotification>& type) {
             [](Self& self, int seconds) { self.repeatInterval = TimeSpan::FromSeconds(seconds); });
 }
 
-LocalNotifications::LocalNotifications() {
-    try {
-        if (const auto text = StoredFile::Read(SchedulePath())) {
-            m_scheduled = FromJson<std::vector<LocalNotification>>(Json::Parse(*text));
-        }
-    } catch (const std::exception& failure) {
-        Log::Warning("The scheduled notifications are lost: {}", failure.what());
-    }
+LocalNotifications::LocalNotifications() : m_file(SchedulePath()) {
+    m_scheduled = m_file
+                      .Load([](const std::string& text) {
+                          return FromJson<std::vector<LocalNotification>>(Json::Parse(text));
+                      })
+                      .value_or(std::vector<LocalNotification>());
     for (const LocalNotification& notification : m_scheduled) m_lastId = std::max(m_lastId, notification.id);
 }
 
@@ -86,7 +83,7 @@ void LocalNotifications::Fire(LocalNotification& notification, DateTime now) {
 
 void LocalNotifications::Suspend() {
     if (!m_changed) return;
-    StoredFile::Replace(SchedulePath(), ToJson(m_scheduled).Dump());
+    m_file.Write(ToJson(m_scheduled).Dump());
     m_changed = false;
 }
 

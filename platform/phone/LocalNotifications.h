@@ -5,6 +5,7 @@
 
 #include "platform/base/DateTime.h"
 #include "platform/scene/World.h"
+#include "platform/storage/UserFile.h"
 
 namespace kavrel {
 
@@ -58,6 +59,7 @@ private:
     static LocalNotifications& Service() { return World::Get<LocalNotifications>(); }
     void Fire(LocalNotification& notification, DateTime now);
 
+    UserFile m_file;
     std::vector<NotificationChannel> m_channels;
     std::vector<LocalNotification> m_scheduled;
     int m_lastId = 0;

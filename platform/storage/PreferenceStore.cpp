@@ -2,16 +2,16 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/Math.h"
-#include "platform/storage/StoredFile.h"
 
 namespace kavrel {
 
-PreferenceStore::PreferenceStore(std::filesystem::path path) : m_path(std::move(path)) {
-    try {
-        if (const auto text = StoredFile::Read(m_path)) m_values = Json::Parse(*text).AsObject();
-    } catch (const std::exception& failure) {
-        Log::Error("The preferences in {} cannot be read: {}", m_path.string(), failure.what());
-    }
+PreferenceStore::PreferenceStore(std::filesystem::path path) : m_file(std::move(path)) {
+    std::optional<Json> values = m_file.Load([](const std::string& text) {
+        Json values = Json::Parse(text);
+        values.AsObject();
+        return values;
+    });
+    if (values) m_values = std::move(*values);
 }
 
 // Each value is stored with its type, as {"float": 3}, since JSON alone cannot tell 3.0 from 3.
@@ -51,7 +51,7 @@ void PreferenceStore::Delete(std::string_view key) {
 void PreferenceStore::Save() {
     if (!m_changed) return;
     try {
-        StoredFile::Replace(m_path, m_values.Dump());
+        m_file.Write(m_values.Dump());
         m_changed = false;
     } catch (const std::exception& failure) {
         Log::Exception(failure);

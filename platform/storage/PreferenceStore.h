@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "platform/base/Json.h"
+#include "platform/storage/UserFile.h"
 
 namespace kavrel {
 
 /// Whole numbers, floats and texts by key, in one small file. A key read as another type gives the fallback.
 class PreferenceStore {
 public:
-    /// A damaged file is logged, and the store starts empty.
+    /// A damaged file is set aside as any user file is, and the store starts empty.
     explicit PreferenceStore(std::filesystem::path path);
 
     bool Has(std::string_view key) const { return m_values.Find(key) != nullptr; }
@@ -31,7 +32,7 @@ private:
     const Json* Find(std::string_view key, std::string_view type) const;
     void Set(std::string_view key, const char* type, Json value);
 
-    std::filesystem::path m_path;
+    UserFile m_file;
     Json m_values = Json::Object();
     bool m_changed = false;
 };

@@ -1,11 +1,16 @@
 #include "platform/storage/StoredFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
+
+#include "platform/base/Log.h"
+#include "platform/base/Text.h"
 
 namespace kavrel::StoredFile {
 namespace {
@@ -75,9 +80,31 @@ void Replace(const fs::path& path, std::string_view bytes) {
 }
 
 fs::path SetAside(const fs::path& path) {
-    fs::path aside = path.string() + ".unusable";
-    for (int number = 2; fs::exists(aside); ++number)
-        aside = fmt::format("{}.unusable{}", path.string(), number);
+    const std::string stem = path.filename().string() + ".unusable";
+    const auto copy = [&](int number) {
+        return path.parent_path() / (number == 1 ? stem : fmt::format("{}{}", stem, number));
+    };
+    // The copies already there, oldest first.
+    std::vector<std::pair<int, fs::path>> kept;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(stem)) continue;
+        const std::string_view suffix = std::string_view(name).substr(stem.size());
+        const bool digits = std::ranges::all_of(suffix, [](char c) { return c >= '0' && c <= '9'; });
+        const int number = suffix.empty() ? 1 : digits ? ParseNumber<int>(suffix).value_or(0) : 0;
+        if (number == 1 ? suffix.empty() : number >= 2 && !suffix.starts_with('0'))
+            kept.emplace_back(number, entry.path());
+    }
+    std::ranges::sort(kept);
+    while (kept.size() >= kCopiesKeptAside) {
+        Log::Info("The oldest unusable copy, {}, is dropped", kept.front().second.string());
+        fs::remove_all(kept.front().second);
+        kept.erase(kept.begin());
+    }
+    for (size_t index = 0; index < kept.size(); ++index) {
+        if (kept[index].first != static_cast<int>(index) + 1) fs::rename(kept[index].second, copy(index + 1));
+    }
+    const fs::path aside = copy(static_cast<int>(kept.size()) + 1);
     fs::rename(path, aside);
     return aside;
 }

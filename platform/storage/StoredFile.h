@@ -14,7 +14,12 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// Whatever happens meanwhile, a kill or a full disk included, the file holds the old bytes or the new.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
 
-/// Renames a file that cannot be used to a name that nothing has yet, and returns that name.
+/// How many set-aside copies of one file are kept at most.
+inline constexpr int kCopiesKeptAside = 4;
+
+/// Renames a file, or whatever else is in its place, that cannot be used: "NAME.unusable" for the first,
+/// then "NAME.unusable2" and so on, numbered from the oldest. Once there are enough, the oldest goes.
+/// Returns the new name.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 
 }  // namespace kavrel::StoredFile

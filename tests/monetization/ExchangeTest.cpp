@@ -1,6 +1,7 @@
 #include "gameplay/guns/InputController.h"
 #include "monetization/exchange/ExchangeManager.h"
 #include "monetization/sdk/AndroidBridge.h"
+#include "platform/storage/StoredFile.h"
 #include "tests/monetization/SdkTest.h"
 
 namespace kavrel {
@@ -33,6 +34,48 @@ protected:
         RunFrames(4);
     }
 
+    /// Every file of the user folder, as a kill would leave it: it loses only what is in memory.
+    using Disk = std::map<std::filesystem::path, std::string>;
+    Disk TakeDisk() const {
+        Disk disk;
+        for (const auto& entry : std::filesystem::directory_iterator(UserFolderPath()))
+            disk[entry.path().filename()] = StoredFile::Read(entry.path()).value();
+        return disk;
+    }
+    /// Starts the game again on that disk.
+    void RestartOn(const Disk& disk) {
+        world->Quit();
+        world.reset();
+        std::filesystem::remove_all(UserFolderPath());
+        for (const auto& [name, bytes] : disk) StoredFile::Replace(UserFolderPath() / name, bytes);
+        Restart();
+        Launch();
+    }
+
+    /// The points that the account has spent, and those of its orders that the game has yet to confirm.
+    std::pair<int, int> SpentAndOwed() const {
+        const std::optional<std::string> file = StoredFile::Read(UserFolderPath() / "desktop-sdk.json");
+        if (!file) return {0, 0};
+        const Json account = Json::Parse(*file);
+        int owed = 0;
+        for (const Json& order : account.At("unconfirmed").AsArray())
+            owed += Price(order.At("productId").AsString()) * std::stoi(order.At("num").AsString());
+        return {static_cast<int>(account.At("spent").AsInteger()), owed};
+    }
+    /// What the player's stock of products is worth.
+    int Credited() const {
+        int worth = 0;
+        for (const auto& product : Sdk().products)
+            worth += product.price * ExchangeManager::GetProductAmount(product.gameProductId);
+        return worth;
+    }
+    static int Price(std::string_view productId) {
+        for (const auto& product : Sdk().products) {
+            if (product.productId == productId) return product.price;
+        }
+        throw std::out_of_range("no such product");
+    }
+
     std::vector<std::string> told;
 };
 
@@ -54,6 +97,76 @@ TEST_F(ExchangeTest, AnOrderIsPlacedCreditedAndSpentAndTheRestIsKept) {
     Launch();
     EXPECT_EQ(Exchange().product_gunPower.chanceAmount(), 0);
     EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
+}
+
+TEST_F(ExchangeTest, APurchaseKilledAtAnyFrameIsCreditedOnceOrStillOwed) {
+    Tap("WheelButton");
+    RunSeconds(0.5f);
+    Tap("EnergySpin");
+    InputFeed::Press(LocateButton("Buy_gun_power"));
+    RunFrames(2);
+    InputFeed::Release();
+    // Frames that leave the same disk behind make the same kill.
+    std::map<Disk, int> disks;
+    for (int frame = 0; frame <= 30; ++frame) {
+        disks.emplace(TakeDisk(), frame);
+        RunFrames();
+    }
+    EXPECT_GE(disks.size(), 3u);
+
+    for (const auto& [disk, frame] : disks) {
+        SCOPED_TRACE(testing::Message() << "killed " << frame << " frames after Buy");
+        RestartOn(disk);
+        const auto [spent, owed] = SpentAndOwed();
+        EXPECT_LE(Credited(), spent);
+        EXPECT_GE(Credited() + owed, spent);
+
+        // The next purchase brings in whatever was owed, and nothing twice.
+        Exchange().OpenExhcnageShop();
+        RunFrames();
+        Buy("skip");
+        RunFrames(6);
+        EXPECT_EQ(SpentAndOwed(), std::pair(Credited(), 0));
+    }
+}
+
+TEST_F(ExchangeTest, AnOrderCreditedByAGameKilledBeforeItsConfirmationIsNotCreditedAgain) {
+    Java::StandIns()->Class(Omni::AndroidBridge::kClass).Method("getOrderData").Method("updateOrderState");
+    Answer("CoreManager", "IntegralOutOrderIdCallBack", "some order");
+    Answer("CoreManager", "GetIntegralDataCallBack",
+           R"(4#{"orderList": [{"productId": "103", "outOrderId": "a", "num": "1"}]})");
+    RestartOn(TakeDisk());
+    EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
+
+    Deliver(R"({"orderList": [{"productId": "104", "outOrderId": "b", "num": "2"}],
+                "lostOrderList": [{"productId": "103", "outOrderId": "a", "num": "1"}]})");
+    EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
+    EXPECT_EQ(Exchange().product_common_skin.chanceAmount(), 2);
+}
+
+TEST_F(ExchangeTest, AnAccountsImpossibleCountsAreReadAsNoneAndNoCostOverflowsTheBalance) {
+    RestartOn(
+        {{"desktop-sdk.json", R"({"spent": -2147483648, "ordersPlaced": 2147483647, "unconfirmed": []})"}});
+    Tap("WheelButton");
+    RunSeconds(0.5f);
+    Tap("EnergySpin");
+    Buy("gun_power");
+    EXPECT_EQ(SpentAndOwed(), std::pair(40, 0));
+    EXPECT_EQ(Exchange().product_gunPower.chanceAmount(), 1);
+    EXPECT_EQ(Json::Parse(StoredFile::Read(UserFolderPath() / "desktop-sdk.json").value()).At("ordersPlaced"),
+              Json(1));
+
+    for (const int count : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1}) {
+        Exchange().AutoExchange(&Exchange().product_skip, count);
+        RunFrames();
+        EXPECT_FALSE(CanTap("Buy_skip")) << count;
+        Tap("SdkPicker/Close");
+    }
+
+    RestartOn({{"desktop-sdk.json", R"({"spent": 2147483647, "ordersPlaced": -1, "unconfirmed": []})"}});
+    Exchange().OpenExhcnageShop();
+    RunFrames();
+    EXPECT_FALSE(CanTap("Buy_skip"));
 }
 
 TEST_F(ExchangeTest, AButtonWhoseScreenHasGoneIsNotPressedByALaterPurchase) {

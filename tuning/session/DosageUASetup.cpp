@@ -1,7 +1,7 @@
 #include "tuning/session/DosageUASetup.h"
 
 #include "platform/scene/World.h"
-#include "platform/storage/StoredFile.h"
+#include "platform/storage/UserFile.h"
 #include "platform/storage/UserFolder.h"
 #include "tuning/session/DosageBinaryFormatter.h"
 
@@ -10,21 +10,17 @@ namespace {
 
 std::filesystem::path CachePath() { return UserFolder::Path() / "dosage_ua_setup.bin"; }
 
-std::optional<DosedValuesSetup> LoadSetup() {
-    try {
-        const std::optional<std::string> stream = StoredFile::Read(CachePath());
-        if (!stream) return std::nullopt;
-        std::optional<DosedValuesSetup> restored(std::in_place, DosageBinaryFormatter::Deserialize(*stream));
-        for (DosedValueSnapshot& snapshot : *restored) snapshot.Apply();
+std::optional<DosedValuesSetup> LoadSetup(UserFile& file) {
+    return file.Load([](const std::string& stream) {
+        DosedValuesSetup restored(DosageBinaryFormatter::Deserialize(stream));
+        for (DosedValueSnapshot& snapshot : restored) snapshot.Apply();
         return restored;
-    } catch (const std::exception& failure) {
-        Log::Error("{}: {}", CachePath().string(), failure.what());
-        return std::nullopt;
-    }
+    });
 }
 
 struct Session : System {
-    std::optional<DosedValuesSetup> setup = LoadSetup();
+    UserFile file{CachePath()};
+    std::optional<DosedValuesSetup> setup = LoadSetup(file);
 };
 
 }  // namespace
@@ -36,7 +32,8 @@ DosedValuesSetup& DosageUASetup::setup() {
 
 void DosageUASetup::Cache() {
     try {
-        StoredFile::Replace(CachePath(), DosageBinaryFormatter::Serialize(setup().Serialize()));
+        const std::string bytes = DosageBinaryFormatter::Serialize(setup().Serialize());
+        World::Get<Session>().file.Write(bytes);
     } catch (const std::exception& failure) {
         Log::Exception(failure);
     }

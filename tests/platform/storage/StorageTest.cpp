@@ -4,6 +4,7 @@
 
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StoredFile.h"
+#include "platform/storage/UserFile.h"
 #include "platform/storage/UserFolder.h"
 #include "tests/support/WorldTest.h"
 
@@ -57,6 +58,47 @@ TEST_F(StorageTest, DamagedPreferencesGiveOneErrorAndTheDefaults) {
     Restart();
     EXPECT_EQ(errors.Take().size(), 1u);
     EXPECT_EQ(Preferences::GetInt("int", 7), 7);
+}
+
+TEST_F(StorageTest, OnlyTheNewestFewUnusableCopiesAreKeptInTheOrderTheyCame) {
+    const auto path = UserFolderPath() / "file";
+    const auto copies = [&] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(UserFolderPath()))
+            found[entry.path().filename()] = StoredFile::Read(entry.path()).value_or("");
+        return found;
+    };
+    for (const char* bytes : {"1", "2", "3", "4", "5", "6"}) {
+        StoredFile::Replace(path, bytes);
+        StoredFile::SetAside(path);
+    }
+    using Copies = std::map<std::string, std::string>;
+    EXPECT_EQ(copies(), (Copies{{"file.unusable", "3"},
+                                {"file.unusable2", "4"},
+                                {"file.unusable3", "5"},
+                                {"file.unusable4", "6"}}));
+
+    // A pile left by an older game is cut down too, and what only looks like a copy stays.
+    for (const char* name : {"file.unusable9", "file.unusable12", "file.unusable07", "file.unusable-notes"})
+        StoredFile::Replace(UserFolderPath() / name, name);
+    StoredFile::Replace(path, "7");
+    EXPECT_EQ(StoredFile::SetAside(path), UserFolderPath() / "file.unusable4");
+    EXPECT_EQ(copies(), (Copies{{"file.unusable", "6"},
+                                {"file.unusable2", "file.unusable9"},
+                                {"file.unusable3", "file.unusable12"},
+                                {"file.unusable4", "7"},
+                                {"file.unusable07", "file.unusable07"},
+                                {"file.unusable-notes", "file.unusable-notes"}}));
+}
+
+TEST_F(StorageTest, AnUnusableFileThatCannotBeMovedAsideIsNeverWritten) {
+    UserFile file("/proc/self/comm");
+    EXPECT_FALSE(file.Load([](const std::string&) -> int { throw DataError("refused"); }));
+    EXPECT_THAT(errors.Take(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("/proc/self/comm"),
+                                                    testing::HasSubstr("cannot be moved aside"))));
+    // Written, it would throw: nothing can be made beside it.
+    EXPECT_NO_THROW(file.Write("changed"));
 }
 
 TEST_F(StorageTest, ASealedFileOpensOnlyWholeAndWithItsPassword) {
