@@ -54,7 +54,7 @@ void ReadMap(const NrbfValue& dictionary, std::map<std::string, T>& map) {
 }
 
 void Report(const std::exception& failure, const char* place) {
-    Log::Error("{0}: {1} ({2})", DataPath().string(), failure.what(), place);
+    Log::Error("{0}: {1} ({2})", DataFile().Path().string(), failure.what(), place);
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST_F(KitTest, DataWrittenByTheStandardWriterReadsExactly) {
         Restart();
         std::ofstream(path, std::ios::binary) << foreign;
         EXPECT_EQ(Data::Get("zero", 1), 1) << to;
-        EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("_.data: "))) << to;
+        EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("_.data cannot be used"))) << to;
     }
 }
 
