@@ -23,6 +23,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/support/WorldTest.h"
 #include "tools/driver/Driver.h"
 
@@ -125,6 +126,35 @@ TEST_F(GunTest, AtTheEndOfTheRouteAnyHitBelowTheHeadIsAHeadshot) {
     EXPECT_EQ(World::FindAll<HeadShotFX>().size(), 1);
     FireOnce({1.3f, 0, 0});
     EXPECT_EQ(LevelMoney(), 3);
+}
+
+TEST_F(GunTest, KillsThatLandTogetherShareOnePopupButArePaidOneByOne) {
+    Launch(BulletType::RAYCAST);
+    PlusOneFXManager& popups = *SingletonHelper::Get<PlusOneFXManager>();
+    const auto shown = [] { return World::FindAll<PlusOneFX>(); };
+    for (const Vector3 head : {kMiddle, kMiddle + Vector3(0.05f, 0, 0), kMiddle + Vector3(0, 0.05f, 0)})
+        popups.SpawnFXAtWorldPos(head, false);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown()[0]->Kills(), 3);
+    EXPECT_EQ(shown()[0]->Owner().GetComponentInChildren<Text>()->GetText(), "+3");
+    EXPECT_EQ(LevelMoney(), 3);
+
+    // Apart on the screen, or of another kind, a kill gets a popup of its own.
+    popups.SpawnFXAtWorldPos(kMiddle + Vector3(4, 0, 0), false);
+    popups.SpawnFXAtWorldPos(kMiddle, true);
+    EXPECT_EQ(shown().size(), 2);
+    EXPECT_EQ(World::FindAll<HeadShotFX>().size(), 1);
+
+    // Joining keeps a popup up a while longer; once gone, the next one counts from one again.
+    driver->Wait(0.3f);
+    popups.SpawnFXAtWorldPos(kMiddle, false);
+    driver->Wait(0.5f);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown()[0]->Kills(), 4);
+    driver->Wait(0.5f);
+    EXPECT_TRUE(shown().empty());
+    popups.SpawnFXAtWorldPos(kMiddle, false);
+    EXPECT_EQ(shown()[0]->Owner().GetComponentInChildren<Text>()->GetText(), "+1");
 }
 
 TEST_F(GunTest, ABulletInFlightLandsAfterItsLogicIsReplaced) {
