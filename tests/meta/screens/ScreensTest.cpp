@@ -10,6 +10,7 @@
 #include "monetization/exchange/ExchangeManager.h"
 #include "monetization/offers/ResultOffers.h"
 #include "platform/phone/Haptics.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/monetization/SdkTest.h"
 
@@ -190,8 +191,20 @@ TEST_F(ScreensTest, OfflineIncomeStartsAfterAnHourAndStopsAfterTwoDays) {
 TEST_F(ScreensTest, TheSettingsSwitchSoundAndVibrationWithoutLaunchingTheLevel) {
     Launch();
     Tap("SettingsButton");
+    const auto face = [](const char* name) {
+        const Ref<SceneObject> button = SceneObject::Find(std::string("Settings/Panel/") + name);
+        return button->GetComponent<Image>()->GetSprite()->Name();
+    };
+    EXPECT_EQ(face("Sound"), "button_green");
     Tap("Sound");
     Tap("Vibration");
+    // Off reads as off: grey, and struck through.
+    for (const char* name : {"Sound", "Vibration"}) {
+        EXPECT_EQ(face(name), "button_grey") << name;
+        EXPECT_TRUE(SceneObject::Find(std::string("Settings/Panel/") + name + "/" + name + "Off")
+                        ->GetComponent<Image>()
+                        ->IsEnabled());
+    }
     Tap(Vector2(20, 500));
     Tap("Close");
     EXPECT_FALSE(AudioMrg::isSoundActive);
