@@ -232,6 +232,8 @@ void BalloonLogic::OnTriggerReleased() {
     ShowIdle(*m_idleFX, true);
 }
 
+void BalloonLogic::Rest() { ShowIdle(*m_idleFX, false); }
+
 void BalloonLogic::LateUpdate() { Owner().SetPosition(Gun->BulletSpawn().Position()); }
 
 }  // namespace kavrel

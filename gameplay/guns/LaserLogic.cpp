@@ -93,6 +93,8 @@ void LaserLogic::OnTriggerReleased() {
     if (std::exchange(m_pressed, false)) Haptics::StopContinuous();
 }
 
+void LaserLogic::Rest() { ShowIdle(*m_idleFX, false); }
+
 void FireLogic::Update() { TimeSinceLastHaptic += Time::Delta(); }
 
 void FireLogic::PlayShootSound() {
