@@ -232,7 +232,10 @@ void BalloonLogic::OnTriggerReleased() {
     ShowIdle(*m_idleFX, true);
 }
 
-void BalloonLogic::Rest() { ShowIdle(*m_idleFX, false); }
+void BalloonLogic::Rest() {
+    ShowIdle(*m_idleFX, false);
+    m_idleFX->Clear();
+}
 
 void BalloonLogic::LateUpdate() { Owner().SetPosition(Gun->BulletSpawn().Position()); }
 

@@ -93,7 +93,10 @@ void LaserLogic::OnTriggerReleased() {
     if (std::exchange(m_pressed, false)) Haptics::StopContinuous();
 }
 
-void LaserLogic::Rest() { ShowIdle(*m_idleFX, false); }
+void LaserLogic::Rest() {
+    ShowIdle(*m_idleFX, false);
+    m_idleFX->Clear();
+}
 
 void FireLogic::Update() { TimeSinceLastHaptic += Time::Delta(); }
 

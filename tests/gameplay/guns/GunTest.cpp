@@ -7,6 +7,7 @@
 #include "gameplay/crowd/CrowdManager.h"
 #include "gameplay/effects/PawnEffects.h"
 #include "gameplay/guns/Gun.h"
+#include "gameplay/guns/GunLogic.h"
 #include "gameplay/guns/InputController.h"
 #include "gameplay/hud/CrossHair.h"
 #include "gameplay/hud/HealthBarUI.h"
@@ -18,6 +19,7 @@
 #include "gameplay/pawns/PawnFXManager.h"
 #include "platform/assets/Scenes.h"
 #include "platform/input/Input.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/phone/Haptics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -223,6 +225,23 @@ TEST_F(GunTest, ABalloonLiftsItsBodyAndGoesBackToItsPool) {
     EXPECT_GT(balloon->Owner().Position().y, 1);
     LetGo(3.5f);
     EXPECT_THAT(MasterPool::GetAllObjectsInPool(PawnEffects().BalloonFX), testing::Contains(balloon));
+}
+
+// The balloon gun idles with rings at its muzzle, which would rise over the defeat screen's buttons.
+TEST(EndScreen, UnderItNothingPlaysAtTheMuzzle) {
+    ErrorWatch errors;
+    Driver driver(DriverOptions{.game = {.width = 720, .height = 960}, .level = 4, .quality = "high"});
+    driver.Run("lobby");
+    driver.Run("set InputController.BulletType \"BALLOON\"");
+    driver.Run("autoplay idle 3");
+    const Ref<ParticleSystem> rings =
+        World::FindAll<BalloonLogic>().at(0)->Owner().FindChild("Idle")->GetComponent<ParticleSystem>();
+    EXPECT_FALSE(rings->Particles().empty());
+    driver.Run("autoplay idle");
+    ASSERT_EQ(GameState(), NEGameState::GAMEOVER);
+    for (int frame = 0; frame < 4 * 60; ++frame, driver.RunFrame()) {
+        ASSERT_TRUE(rings->Particles().empty()) << frame;
+    }
 }
 
 TEST_F(GunTest, ASpecialGunOutlastsADefeatButNotItsLastVictory) {
