@@ -10,8 +10,10 @@
 #include "monetization/exchange/ExchangeManager.h"
 #include "monetization/offers/ResultOffers.h"
 #include "platform/phone/Haptics.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
 #include "tests/monetization/SdkTest.h"
 
 namespace kavrel {
@@ -174,6 +176,22 @@ TEST_F(ScreensTest, EachUpgradeIsBoughtWithCoinsOrAVideoUpToItsMaximum) {
     }
     save.CitizenNumberUpgradeLevel = 11;
     EXPECT_EQ(The<UpgradeManager>().GetCitizenUpgradePrice(), 14856);
+}
+
+TEST_F(ScreensTest, WhileASurvivorParachutesInTheHousesCountShowsAndThePromptGivesWay) {
+    Launch();
+    const TextMesh& count = *SceneObject::Find("Home/CitizenText")->GetComponent<TextMesh>();
+    const CanvasGroup& prompt = *SceneObject::Find("Title/Prompt")->GetComponent<CanvasGroup>();
+    EXPECT_EQ(prompt.alpha, 1);
+    PlayerInventory().SetMoney(Coin(), 2000);
+    Tap("SurvivorUpgrade");
+    RunSeconds(1);
+    EXPECT_TRUE(count.IsOnTop());
+    EXPECT_EQ(prompt.alpha, 0);
+    RunSeconds(8);
+    EXPECT_FALSE(count.IsOnTop());
+    EXPECT_EQ(prompt.alpha, 1);
+    EXPECT_EQ(count.GetText(), "6");
 }
 
 TEST_F(ScreensTest, OfflineIncomeStartsAfterAnHourAndStopsAfterTwoDays) {
