@@ -30,6 +30,8 @@ void AddGameOptions(CLI::App& commandLine, GameOptions& options) {
         ->type_name("WxH");
     commandLine.add_option("--sdk", options.sdkFile, "A JSON file of answers for the stand-in ad SDK")
         ->check(CLI::ExistingFile);
+    commandLine.add_flag("--verbose", options.verbose,
+                         "The whole log on the terminal, not only its warnings and errors");
 }
 
 std::optional<int> ParseCommandLine(CLI::App& commandLine, int argc, char** argv) {

@@ -14,6 +14,8 @@ struct GameOptions {
     int width = 0;
     int height = 0;
     std::filesystem::path sdkFile;
+    /// The whole log on the terminal, rather than its warnings and errors alone.
+    bool verbose = false;
     /// With this, the Java side is a real virtual machine instead of the desktop's stand-ins.
     std::string javaClassPath;
     WorldSettings world;

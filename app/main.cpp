@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
                          "kavrel");
     AddGameOptions(commandLine, options);
     if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+    if (!options.verbose) Log::SetTerminalSeverity(Severity::Warning);
 
     try {
         Window window("Kavrel", options.width, options.height);

@@ -161,6 +161,12 @@ void Gun::OnTriggerReleased() {
     if (Dosage::EnableSniperCrosshair) SingletonHelper::Get<SniperCrosshair>()->Hide();
 }
 
+void Gun::Rest() {
+    OnTriggerReleased();
+    if (m_logic) m_logic->Rest();
+    if (const Ref<Gun> twin = Twin(); twin && twin->m_logic) twin->m_logic->Rest();
+}
+
 void Gun::PlayMuzzleFlash() {
     m_muzzleFlash->SetLocalScale(Vector3(Random::Range(0.9f, 1.1f) * m_defaultMuzzleScale));
     m_muzzleFlash->Rotate(AngleAxis(Random::Range(-6.f, 6.f), kRight));

@@ -21,6 +21,8 @@ public:
     /// Called in every frame, with the finger down or up.
     void OnTriggerPressed(Vector2 screenPosition);
     void OnTriggerReleased();
+    /// Lets go of the trigger for good at the level's end.
+    void Rest();
     /// Makes the logic anew, if `state` is INGAME. The interval between shots stays as it is.
     void RefreshGunLogic(NEGameState state);
     void PlayMuzzleFlash();

@@ -238,6 +238,11 @@ void BalloonLogic::OnTriggerReleased() {
     ShowIdle(*m_idleFX, true);
 }
 
+void BalloonLogic::Rest() {
+    ShowIdle(*m_idleFX, false);
+    m_idleFX->Clear();
+}
+
 void BalloonLogic::LateUpdate() { Owner().SetPosition(Gun->BulletSpawn().Position()); }
 
 }  // namespace kavrel

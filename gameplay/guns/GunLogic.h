@@ -28,6 +28,8 @@ public:
     /// One of these two is called in every frame of a level.
     virtual void OnTriggerPressed(const Aim& aim) = 0;
     virtual void OnTriggerReleased() = 0;
+    /// When the level ends: the gun stays in view under the end screens, with nothing at its muzzle.
+    virtual void Rest() {}
 
     float ShootFrequency() const { return m_shootFrequency; }
     bool AutoRotateGun() const { return m_autoRotateGun; }
@@ -93,6 +95,7 @@ public:
     void Shoot(const Aim& aim) override;
     void OnTriggerPressed(const Aim& aim) override;
     void OnTriggerReleased() override;
+    void Rest() override;
 
 private:
     void LateUpdate() override;

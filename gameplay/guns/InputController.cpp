@@ -85,7 +85,7 @@ void InputController::PutGunAway() {
 }
 
 void InputController::OnIngameExit() {
-    if (CurrentGun) CurrentGun->OnTriggerReleased();
+    if (CurrentGun) CurrentGun->Rest();
 }
 
 void InputController::OnVictoryExit() {

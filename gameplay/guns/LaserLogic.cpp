@@ -100,6 +100,11 @@ void LaserLogic::OnTriggerReleased() {
     if (std::exchange(m_pressed, false)) Haptics::StopContinuous();
 }
 
+void LaserLogic::Rest() {
+    ShowIdle(*m_idleFX, false);
+    m_idleFX->Clear();
+}
+
 void FireLogic::Update() { TimeSinceLastHaptic += Time::Delta(); }
 
 void FireLogic::PlayShootSound() {

@@ -16,6 +16,7 @@ public:
 
     void OnTriggerPressed(const Aim& aim) override;
     void OnTriggerReleased() override;
+    void Rest() override;
 
 private:
     void OnCreated() override;

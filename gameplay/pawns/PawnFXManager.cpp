@@ -1,6 +1,7 @@
 #include "gameplay/pawns/PawnFXManager.h"
 
 #include "framework/pools/MasterPool.h"
+#include "framework/states/NGameManager.h"
 #include "gameplay/effects/PawnEffects.h"
 #include "gameplay/hud/HealthBarUI.h"
 #include "platform/particles/ParticleSystem.h"
@@ -36,6 +37,19 @@ void PawnFXManager::Wake() {
     for (const auto& [effect, count] : circular) MasterPool::RegisterObject(effect, true, count);
     MasterPool::RegisterObject(BalloonFX, false, 30);
     MasterPool::RegisterObject(HealthBarUI, false, 10);
+}
+
+void PawnFXManager::Start() {
+    NGameManager& game = *SingletonHelper::Get<NGameManager>();
+    for (const NEGameState end : {NEGameState::GAMEOVER, NEGameState::VICTORY})
+        game.RegisterOnEnterState(end, {this, &PawnFXManager::ClearBubbles});
+}
+
+void PawnFXManager::ClearBubbles() {
+    for (const Ref<ParticleSystem> kind :
+         {HelpFX, HelpFXMirror, SleepFX, SleepFXMirror, WakeUpFX, WakeUpFXMirror}) {
+        for (const Ref<ParticleSystem> bubble : MasterPool::GetAllObjectsInPool(kind)) bubble->Clear();
+    }
 }
 
 }  // namespace kavrel

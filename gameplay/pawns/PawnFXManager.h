@@ -33,6 +33,9 @@ public:
 
 private:
     void Wake() override;
+    void Start() override;
+    /// Takes the bubbles over the pawns' heads away, which would crowd the end screens' buttons.
+    void ClearBubbles();
 };
 
 inline PawnFXManager& PawnEffects() { return *SingletonHelper::Get<PawnFXManager>(); }

@@ -127,6 +127,10 @@ void Pawn::SetDissolve(float whole) { m_meshRenderer->block.SetFloat(ShaderPrope
 
 void Pawn::PlayOverHead(Ref<ParticleSystem> effect, Ref<ParticleSystem> mirrored) const {
     if (SingletonHelper::Get<UAWndow>()->DisablePawnFX) return;
+    // The end screens' buttons lie over the crowd, and a bubble would crowd them.
+    if (const NEGameState state = GameState();
+        state == NEGameState::GAMEOVER || state == NEGameState::VICTORY)
+        return;
     PawnFXManager::Play(IsLevelMirrored() ? mirrored : effect, HeadPosition() + kUp);
 }
 

@@ -148,6 +148,7 @@ void SpawnZone::OpenDoor() {
         AudioMrg::instance->PlaySound(AudioClipPath::door, false);
         return OnDoorOpenEvent();
     }
+    m_citizenText->SetOnTop(false);
     Tween::Scale(m_citizenText->Owner(), 0, 0.4f).From(kOne).SetDelay(0.3f).SetEase(Ease::InBack);
     m_animator->SetTrigger(HouseAnimator::OpenDoor);
 }
@@ -158,6 +159,8 @@ void SpawnZone::SpawnBumpFX() { m_bumpFX->Play(); }
 void SpawnZone::SpawnExploFX() { m_explosionFX->Play(); }
 
 void SpawnZone::OpenTrapDoor() {
+    // Parachutists drop through the count on their way in, and it is what the player watches.
+    m_citizenText->SetOnTop(true);
     if (std::exchange(m_isTrapDoorOpen, true)) return;
     m_citizenText->SetEnabled(true);
     SwingTrapDoor(110);
@@ -176,6 +179,7 @@ void SpawnZone::GrowHouse(bool lastCitizen) {
     Tween::PunchScale(m_citizenText->Owner(), Vector3(0.1f), 0.3f, 1, 1).From(kOne);
     m_plusOneCitizenFX->flip = IsLevelMirrored() ? kRight : kZero;
     m_plusOneCitizenFX->Play();
+    if (lastCitizen) m_citizenText->SetOnTop(false);
     if (!lastCitizen || m_currentTrapDoorTween.IsPlaying()) return;
     m_isTrapDoorOpen = false;
     SwingTrapDoor(0);

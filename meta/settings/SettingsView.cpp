@@ -18,7 +18,9 @@ void SettingsView::Describe(Type<SettingsView>& type) {
         .Field("musicButton", &SettingsView::musicButton)
         .Field("vibrateButton", &SettingsView::vibrateButton)
         .Field("musicButton_offImage", &SettingsView::musicButton_offImage)
-        .Field("vibrateButton_offImage", &SettingsView::vibrateButton_offImage);
+        .Field("vibrateButton_offImage", &SettingsView::vibrateButton_offImage)
+        .Field("switchOnFace", &SettingsView::switchOnFace)
+        .Field("switchOffFace", &SettingsView::switchOffFace);
 }
 
 void SettingsView::Start() {
@@ -49,8 +51,14 @@ void SettingsView::Hide() {
 }
 
 void SettingsView::RefreshSwitches() {
-    musicButton_offImage->SetEnabled(!AudioMrg::isSoundActive);
-    vibrateButton_offImage->SetEnabled(!AudioMrg::isVibrateActive);
+    ShowSwitch(*musicButton, *musicButton_offImage, AudioMrg::isSoundActive);
+    ShowSwitch(*vibrateButton, *vibrateButton_offImage, AudioMrg::isVibrateActive);
+}
+
+void SettingsView::ShowSwitch(Button& button, Image& offMark, bool on) const {
+    offMark.SetEnabled(!on);
+    const Ref<Sprite> face = on ? switchOnFace : switchOffFace;
+    if (const Ref<Image> image = button.Owner().GetComponent<Image>(); image && face) image->SetSprite(face);
 }
 
 void SettingButton::Describe(Type<SettingButton>& type) {

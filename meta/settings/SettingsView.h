@@ -6,6 +6,7 @@ namespace kavrel {
 
 class Button;
 class Image;
+class Sprite;
 
 /// The popup with the sound and vibration switches and the legal pages.
 class SettingsView final : public PanelBase {
@@ -20,6 +21,7 @@ public:
 private:
     void Start() override;
     void RefreshSwitches();
+    void ShowSwitch(Button& button, Image& offMark, bool on) const;
 
     Ref<Button> closeButton;
     Ref<Button> privacyButton;
@@ -28,6 +30,9 @@ private:
     Ref<Button> vibrateButton;
     Ref<Image> musicButton_offImage;
     Ref<Image> vibrateButton_offImage;
+    /// A switch's face while it is on and off; an empty one leaves the face as it is.
+    Ref<Sprite> switchOnFace;
+    Ref<Sprite> switchOffFace;
 };
 
 /// The lobby's button that opens it.

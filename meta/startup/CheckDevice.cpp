@@ -49,6 +49,13 @@ void CheckDevice::OnTestEnd() const {
 
 void CheckDevice::Wake() {
     Owner().GetComponent<Camera>()->OnPostRender.Add(this, &CheckDevice::OnPostRender);
+    // Without a window nothing would be drawn, and every machine would seem fast.
+    World::Get<Rendering>().RequestPixels();
+    m_drawing = true;
+}
+
+void CheckDevice::StopDrawing() {
+    if (std::exchange(m_drawing, false)) World::Get<Rendering>().ReleasePixels();
 }
 
 void CheckDevice::OnPostRender() {
@@ -62,6 +69,7 @@ void CheckDevice::OnPostRender() {
               "\u00A0{1},\u00A0score:\u00A0{2}",
               _TotalDrawMilliseconds / kFrames, _TotalDrawTimes / kFrames, TestScore);
     _State = State::Done;
+    StopDrawing();
     OnTestEnd();
 }
 

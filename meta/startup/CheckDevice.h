@@ -26,7 +26,9 @@ private:
     enum class State { NotStarted, Measuring, Done };
 
     void Wake() override;
+    void OnDestroy() override { StopDrawing(); }
     void OnPostRender();
+    void StopDrawing();
     void MeasureFrame();
 
     Ref<Mesh> mesh;
@@ -35,6 +37,7 @@ private:
     int64_t _TotalDrawMilliseconds = 0;
     State _State = State::NotStarted;
     int _FrameCount = 0;
+    bool m_drawing = false;
 };
 
 /// Tells a slow device by its Android version.

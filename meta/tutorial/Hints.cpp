@@ -5,8 +5,10 @@
 #include "framework/levels/LevelManager.h"
 #include "framework/text/I18n.h"
 #include "framework/time/ComponentExt.h"
+#include "gameplay/spawning/Parachute.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Type.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiView.h"
 #include "tuning/Dosage.h"
@@ -15,6 +17,7 @@ namespace kavrel {
 namespace {
 
 constexpr float kSecondsOfReminding = 6;
+constexpr float kPromptFadeSeconds = 0.25f;
 
 bool IsFirstLevel() { return SingletonHelper::Get<LevelManager>()->RealLevelIndex() == 0; }
 
@@ -106,6 +109,14 @@ void PlayButton::Describe(Type<PlayButton>& type) {
 void PlayButton::Start() {
     m_view->onShowStarted.Add(this, &PlayButton::OnShow);
     OnShow();
+}
+
+// While the camera follows a parachutist down onto the house, the prompt would sit on the house.
+void PlayButton::Update() {
+    const float shown = Parachute::LastParachute ? 0 : 1;
+    CanvasGroup& group = *Owner().GetComponent<CanvasGroup>();
+    if (group.alpha != shown)
+        group.alpha = MoveTowards(group.alpha, shown, Time::RealDelta() / kPromptFadeSeconds);
 }
 
 void PlayButton::OnShow() {

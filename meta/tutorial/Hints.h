@@ -53,6 +53,7 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
     void OnShow();
 
     Ref<UiView> m_view;

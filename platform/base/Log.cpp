@@ -8,6 +8,7 @@ namespace {
 
 std::vector<Log::Listener*> listeners;
 int errorCount = 0;
+Severity terminalSeverity = Severity::Info;
 
 }  // namespace
 
@@ -20,10 +21,13 @@ Log::Listener::~Listener() { std::erase(listeners, this); }
 void Log::Write(Severity severity, std::string_view text) {
     static constexpr const char* kLabels[] = {"info", "warning", "error"};
     if (severity == Severity::Error) ++errorCount;
-    std::fprintf(stderr, "[%s] %.*s\n", kLabels[static_cast<int>(severity)], static_cast<int>(text.size()),
-                 text.data());
+    if (severity >= terminalSeverity)
+        std::fprintf(stderr, "[%s] %.*s\n", kLabels[static_cast<int>(severity)],
+                     static_cast<int>(text.size()), text.data());
     for (Listener* listener : listeners) listener->m_hear(severity, text);
 }
+
+void Log::SetTerminalSeverity(Severity least) { terminalSeverity = least; }
 
 int Log::ErrorCount() { return errorCount; }
 

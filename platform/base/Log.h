@@ -10,7 +10,7 @@ namespace kavrel {
 
 enum class Severity { Info, Warning, Error };
 
-/// The game's log. It goes to standard error, and to every listener.
+/// The game's log. It goes to every listener, and to standard error from the terminal's severity up.
 class Log {
 public:
     /// Hears every line for as long as it lives.
@@ -40,6 +40,8 @@ public:
     static void Exception(const std::exception& failure) { Write(Severity::Error, failure.what()); }
 
     static void Write(Severity severity, std::string_view text);
+    /// The least severity that reaches standard error; every line, by default.
+    static void SetTerminalSeverity(Severity least);
     /// Errors logged since the process started.
     static int ErrorCount();
 };

@@ -30,6 +30,10 @@ public:
 
     /// On when there is a window.
     bool drawsEveryFrame = false;
+    /// Between these, the cameras draw pixels in every frame, window or not: for what times the drawing
+    /// itself. Each call to the first needs one to the second.
+    void RequestPixels() { ++m_pixelRequests; }
+    void ReleasePixels() { --m_pixelRequests; }
     /// For a projection that mirrors the picture.
     bool invertCulling = false;
     int samples = 4;
@@ -47,7 +51,7 @@ private:
     friend Renderer;
     friend class RenderTexture;
 
-    void Render() override { RunCameras(drawsEveryFrame); }
+    void Render() override { RunCameras(drawsEveryFrame || m_pixelRequests > 0); }
     void EndFrame() override;
 
     void Enlist(Renderer& renderer);
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<gl::Target> m_sceneTarget;
     std::map<std::array<int, 3>, std::unique_ptr<gl::Target>> m_easels;
     bool m_canDrawNow = false;
+    int m_pixelRequests = 0;
 };
 
 }  // namespace kavrel

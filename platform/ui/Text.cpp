@@ -18,6 +18,16 @@ float FieldDrop(float ems) { return ems / Font::kSpread / 2; }
 
 }  // namespace
 
+std::string CapitalsOutsideTags(std::string_view text) {
+    std::string result(text);
+    bool inTag = false;
+    for (char& c : result) {
+        inTag = c == '<' || (inTag && c != '>');
+        if (!inTag && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return result;
+}
+
 bool HasInk(const TextLayout::Letter& letter) {
     return letter.code != '\n' && Font::Measure(letter.code).box.width > 0;
 }
@@ -67,6 +77,7 @@ void Text::Describe(Type<Text>& type) {
         .Field("outline", &Text::m_outline)
         .Field("shadow", &Text::m_shadow)
         .Field("outlineColor", &Text::m_outlineColor)
+        .Field("capitals", &Text::m_capitals)
         .Method<std::string>("SetText", &Text::SetText);
 }
 
@@ -84,7 +95,8 @@ void Text::Invalidate() {
 }
 
 Vector2 Text::BreakLines(float scale) {
-    if (!std::exchange(m_parsed, true)) m_layout.Parse(m_text, m_fontSize);
+    if (!std::exchange(m_parsed, true))
+        m_layout.Parse(m_capitals ? detail::CapitalsOutsideTags(m_text) : m_text, m_fontSize);
     m_placedIn.reset();
     return m_layout.Break(m_wrap ? GetRectTransform().Size().x : kInfinity, scale, m_lineSpacing);
 }

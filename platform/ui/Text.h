@@ -37,6 +37,9 @@ private:
     float m_outline = 0;
     float m_shadow = 0;
     Color m_outlineColor = kBlack;
+    /// Sets the letters a to z as capitals, so that a label keeps the style of the rest whatever its
+    /// translation says. Tags are left as they are.
+    bool m_capitals = false;
 
     TextLayout m_layout;
     bool m_parsed = false;

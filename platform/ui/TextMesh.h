@@ -19,6 +19,8 @@ public:
     void SetText(std::string_view text);
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
+    bool IsOnTop() const { return m_onTop; }
+    void SetOnTop(bool onTop) { m_onTop = onTop; }
 
     Bounds WorldBounds() const override;
 

@@ -10,6 +10,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/gui/Gui.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Marksman.h"
 
@@ -30,6 +31,9 @@ constexpr int kLooksToSettle = 4;
 constexpr std::string_view kWaysOn[] = {"NoThanks", "Cancel", "Close", "Continue", "Retry", "Play"};
 /// Taken only when it is the one button that a touch can reach.
 constexpr std::string_view kOnlyWayOn = "Claim";
+/// What closes a debug panel that random taps opened, and that would take every touch after them: the
+/// tuning panel's and the console's cross, the hidden menu's X.
+constexpr std::string_view kDebugCloses[] = {"✖", "X"};
 
 NEGameState State() {
     return SingletonHelper::IsSingletonSet<NGameManager>() ? GameState() : NEGameState::LOADING;
@@ -37,8 +41,19 @@ NEGameState State() {
 
 Vector2 FreeSpace() { return Screen::Size() * Vector2(0.5f, 0.55f); }
 
+bool CloseDebugPanel(Driver& driver) {
+    for (const std::string_view name : kDebugCloses) {
+        if (const std::optional<Vector2> close = Gui::Locate(name)) {
+            TapAt(driver, *close);
+            return true;
+        }
+    }
+    return false;
+}
+
 /// Answers whatever is asking for it, as one who wants nothing would. False when nothing is.
 bool Decline(Driver& driver) {
+    if (CloseDebugPanel(driver)) return true;
     const auto controls = Ui::ReachableControls();
     for (const std::string_view name : kWaysOn) {
         const auto found =

@@ -8,6 +8,8 @@
 namespace kavrel::detail {
 
 bool HasInk(const TextLayout::Letter& letter);
+/// The letters a to z as capitals, except inside tags such as <color=#f80>.
+std::string CapitalsOutsideTags(std::string_view text);
 /// One quad for each letter that has ink.
 void AddLetters(UiMesh& mesh, const TextLayout& layout, Color color, Atlas& atlas);
 /// Puts outlines `width` ems wide behind all the letters, and behind those a copy that is `drop` units lower.

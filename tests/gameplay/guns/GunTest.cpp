@@ -7,6 +7,7 @@
 #include "gameplay/crowd/CrowdManager.h"
 #include "gameplay/effects/PawnEffects.h"
 #include "gameplay/guns/Gun.h"
+#include "gameplay/guns/GunLogic.h"
 #include "gameplay/guns/InputController.h"
 #include "gameplay/hud/CrossHair.h"
 #include "gameplay/hud/HealthBarUI.h"
@@ -18,11 +19,13 @@
 #include "gameplay/pawns/PawnFXManager.h"
 #include "platform/assets/Scenes.h"
 #include "platform/input/Input.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/phone/Haptics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/support/WorldTest.h"
 #include "tools/driver/Driver.h"
 
@@ -127,6 +130,35 @@ TEST_F(GunTest, AtTheEndOfTheRouteAnyHitBelowTheHeadIsAHeadshot) {
     EXPECT_EQ(LevelMoney(), 3);
 }
 
+TEST_F(GunTest, KillsThatLandTogetherShareOnePopupButArePaidOneByOne) {
+    Launch(BulletType::RAYCAST);
+    PlusOneFXManager& popups = *SingletonHelper::Get<PlusOneFXManager>();
+    const auto shown = [] { return World::FindAll<PlusOneFX>(); };
+    for (const Vector3 head : {kMiddle, kMiddle + Vector3(0.05f, 0, 0), kMiddle + Vector3(0, 0.05f, 0)})
+        popups.SpawnFXAtWorldPos(head, false);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown()[0]->Kills(), 3);
+    EXPECT_EQ(shown()[0]->Owner().GetComponentInChildren<Text>()->GetText(), "+3");
+    EXPECT_EQ(LevelMoney(), 3);
+
+    // Apart on the screen, or of another kind, a kill gets a popup of its own.
+    popups.SpawnFXAtWorldPos(kMiddle + Vector3(4, 0, 0), false);
+    popups.SpawnFXAtWorldPos(kMiddle, true);
+    EXPECT_EQ(shown().size(), 2);
+    EXPECT_EQ(World::FindAll<HeadShotFX>().size(), 1);
+
+    // Joining keeps a popup up a while longer; once gone, the next one counts from one again.
+    driver->Wait(0.3f);
+    popups.SpawnFXAtWorldPos(kMiddle, false);
+    driver->Wait(0.5f);
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown()[0]->Kills(), 4);
+    driver->Wait(0.5f);
+    EXPECT_TRUE(shown().empty());
+    popups.SpawnFXAtWorldPos(kMiddle, false);
+    EXPECT_EQ(shown()[0]->Owner().GetComponentInChildren<Text>()->GetText(), "+1");
+}
+
 TEST_F(GunTest, ABulletInFlightLandsAfterItsLogicIsReplaced) {
     Launch(BulletType::RAYCAST);
     const Ref<Pawn> zombie = AddZombie();
@@ -193,6 +225,23 @@ TEST_F(GunTest, ABalloonLiftsItsBodyAndGoesBackToItsPool) {
     EXPECT_GT(balloon->Owner().Position().y, 1);
     LetGo(3.5f);
     EXPECT_THAT(MasterPool::GetAllObjectsInPool(PawnEffects().BalloonFX), testing::Contains(balloon));
+}
+
+// The balloon gun idles with rings at its muzzle, which would rise over the defeat screen's buttons.
+TEST(EndScreen, UnderItNothingPlaysAtTheMuzzle) {
+    ErrorWatch errors;
+    Driver driver(DriverOptions{.game = {.width = 720, .height = 960}, .level = 4, .quality = "high"});
+    driver.Run("lobby");
+    driver.Run("set InputController.BulletType \"BALLOON\"");
+    driver.Run("autoplay idle 3");
+    const Ref<ParticleSystem> rings =
+        World::FindAll<BalloonLogic>().at(0)->Owner().FindChild("Idle")->GetComponent<ParticleSystem>();
+    EXPECT_FALSE(rings->Particles().empty());
+    driver.Run("autoplay idle");
+    ASSERT_EQ(GameState(), NEGameState::GAMEOVER);
+    for (int frame = 0; frame < 4 * 60; ++frame, driver.RunFrame()) {
+        ASSERT_TRUE(rings->Particles().empty()) << frame;
+    }
 }
 
 TEST_F(GunTest, ASpecialGunOutlastsADefeatButNotItsLastVictory) {

@@ -10,7 +10,10 @@
 #include "monetization/exchange/ExchangeManager.h"
 #include "monetization/offers/ResultOffers.h"
 #include "platform/phone/Haptics.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMesh.h"
 #include "tests/monetization/SdkTest.h"
 
 namespace kavrel {
@@ -175,6 +178,22 @@ TEST_F(ScreensTest, EachUpgradeIsBoughtWithCoinsOrAVideoUpToItsMaximum) {
     EXPECT_EQ(The<UpgradeManager>().GetCitizenUpgradePrice(), 14856);
 }
 
+TEST_F(ScreensTest, WhileASurvivorParachutesInTheHousesCountShowsAndThePromptGivesWay) {
+    Launch();
+    const TextMesh& count = *SceneObject::Find("Home/CitizenText")->GetComponent<TextMesh>();
+    const CanvasGroup& prompt = *SceneObject::Find("Title/Prompt")->GetComponent<CanvasGroup>();
+    EXPECT_EQ(prompt.alpha, 1);
+    PlayerInventory().SetMoney(Coin(), 2000);
+    Tap("SurvivorUpgrade");
+    RunSeconds(1);
+    EXPECT_TRUE(count.IsOnTop());
+    EXPECT_EQ(prompt.alpha, 0);
+    RunSeconds(8);
+    EXPECT_FALSE(count.IsOnTop());
+    EXPECT_EQ(prompt.alpha, 1);
+    EXPECT_EQ(count.GetText(), "6");
+}
+
 TEST_F(ScreensTest, OfflineIncomeStartsAfterAnHourAndStopsAfterTwoDays) {
     Launch();
     const DateTime left = MainSaveData().LastSessionDate = Calendar::Now();
@@ -190,8 +209,20 @@ TEST_F(ScreensTest, OfflineIncomeStartsAfterAnHourAndStopsAfterTwoDays) {
 TEST_F(ScreensTest, TheSettingsSwitchSoundAndVibrationWithoutLaunchingTheLevel) {
     Launch();
     Tap("SettingsButton");
+    const auto face = [](const char* name) {
+        const Ref<SceneObject> button = SceneObject::Find(std::string("Settings/Panel/") + name);
+        return button->GetComponent<Image>()->GetSprite()->Name();
+    };
+    EXPECT_EQ(face("Sound"), "button_green");
     Tap("Sound");
     Tap("Vibration");
+    // Off reads as off: grey, and struck through.
+    for (const char* name : {"Sound", "Vibration"}) {
+        EXPECT_EQ(face(name), "button_grey") << name;
+        EXPECT_TRUE(SceneObject::Find(std::string("Settings/Panel/") + name + "/" + name + "Off")
+                        ->GetComponent<Image>()
+                        ->IsEnabled());
+    }
     Tap(Vector2(20, 500));
     Tap("Close");
     EXPECT_FALSE(AudioMrg::isSoundActive);

@@ -164,9 +164,12 @@ TEST_F(UiTest, LayoutsFollowTheirChildren) {
 
 TEST_F(UiTest, TextTakesTagsWrapsAndShrinks) {
     SpawnCanvas(R"({"template": "templates/ui/Paragraph", "with": {"size": [110, 500]}},
-                   {"template": "templates/ui/Label", "with": {"size": [100, 60], "text": "A rather long line"}})");
-    Text& text = Get<Text>("Paragraph");
+                   {"template": "templates/ui/Label", "with": {"size": [100, 60], "text": "A rather long line"}},
+                   {"template": "templates/ui/Paragraph", "name": "Capitals", "with": {"size": [500, 500]},
+                    "components": {"Text": {"capitals": true}}})");
+    Text* shown = &Get<Text>("Paragraph");
     const auto lines = [&](const char* source) {
+        Text& text = *shown;
         text.SetText(source);
         std::u32string result;
         const auto letters = text.GetLayout().Letters();
@@ -180,6 +183,11 @@ TEST_F(UiTest, TextTakesTagsWrapsAndShrinks) {
     EXPECT_EQ(lines("一二三四，五"), U"一二三|四，五");
     EXPECT_EQ(lines("<b>a</b> <x> </size>"), U"a <x> ");
     EXPECT_EQ(lines("\xff<b"), U"\uFFFD<b");
+
+    shown = &Get<Text>("Capitals");
+    EXPECT_EQ(lines("Privacy policy"), U"PRIVACY POLICY");
+    EXPECT_EQ(lines("<color=#f80>quit</color> <size=60%>积分 (demo)</size>"), U"QUIT 积分 (DEMO)");
+    EXPECT_EQ(shown->GetText(), "<color=#f80>quit</color> <size=60%>积分 (demo)</size>");
 
     Text& label = Get<Text>("Label");
     EXPECT_LT(label.GetLayout().Scale(), 0.6f);
