@@ -34,24 +34,6 @@ protected:
         RunFrames(4);
     }
 
-    /// Every file of the user folder, as a kill would leave it: it loses only what is in memory.
-    using Disk = std::map<std::filesystem::path, std::string>;
-    Disk TakeDisk() const {
-        Disk disk;
-        for (const auto& entry : std::filesystem::directory_iterator(UserFolderPath()))
-            disk[entry.path().filename()] = StoredFile::Read(entry.path()).value();
-        return disk;
-    }
-    /// Starts the game again on that disk.
-    void RestartOn(const Disk& disk) {
-        world->Quit();
-        world.reset();
-        std::filesystem::remove_all(UserFolderPath());
-        for (const auto& [name, bytes] : disk) StoredFile::Replace(UserFolderPath() / name, bytes);
-        Restart();
-        Launch();
-    }
-
     /// The points that the account has spent, and those of its orders that the game has yet to confirm.
     std::pair<int, int> SpentAndOwed() const {
         const std::optional<std::string> file = StoredFile::Read(UserFolderPath() / "desktop-sdk.json");
@@ -116,7 +98,7 @@ TEST_F(ExchangeTest, APurchaseKilledAtAnyFrameIsCreditedOnceOrStillOwed) {
 
     for (const auto& [disk, frame] : disks) {
         SCOPED_TRACE(testing::Message() << "killed " << frame << " frames after Buy");
-        RestartOn(disk);
+        RestartOn(disk, 3);
         const auto [spent, owed] = SpentAndOwed();
         EXPECT_LE(Credited(), spent);
         EXPECT_GE(Credited() + owed, spent);
@@ -135,7 +117,7 @@ TEST_F(ExchangeTest, AnOrderCreditedByAGameKilledBeforeItsConfirmationIsNotCredi
     Answer("CoreManager", "IntegralOutOrderIdCallBack", "some order");
     Answer("CoreManager", "GetIntegralDataCallBack",
            R"(4#{"orderList": [{"productId": "103", "outOrderId": "a", "num": "1"}]})");
-    RestartOn(TakeDisk());
+    RestartOn(TakeDisk(), 3);
     EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
 
     Deliver(R"({"orderList": [{"productId": "104", "outOrderId": "b", "num": "2"}],
@@ -146,7 +128,8 @@ TEST_F(ExchangeTest, AnOrderCreditedByAGameKilledBeforeItsConfirmationIsNotCredi
 
 TEST_F(ExchangeTest, AnAccountsImpossibleCountsAreReadAsNoneAndNoCostOverflowsTheBalance) {
     RestartOn(
-        {{"desktop-sdk.json", R"({"spent": -2147483648, "ordersPlaced": 2147483647, "unconfirmed": []})"}});
+        {{"desktop-sdk.json", R"({"spent": -2147483648, "ordersPlaced": 2147483647, "unconfirmed": []})"}},
+        3);
     Tap("WheelButton");
     RunSeconds(0.5f);
     Tap("EnergySpin");
@@ -163,7 +146,7 @@ TEST_F(ExchangeTest, AnAccountsImpossibleCountsAreReadAsNoneAndNoCostOverflowsTh
         Tap("SdkPicker/Close");
     }
 
-    RestartOn({{"desktop-sdk.json", R"({"spent": 2147483647, "ordersPlaced": -1, "unconfirmed": []})"}});
+    RestartOn({{"desktop-sdk.json", R"({"spent": 2147483647, "ordersPlaced": -1, "unconfirmed": []})"}}, 3);
     Exchange().OpenExhcnageShop();
     RunFrames();
     EXPECT_FALSE(CanTap("Buy_skip"));

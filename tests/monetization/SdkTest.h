@@ -5,6 +5,7 @@
 #include "monetization/desktop/DesktopSdk.h"
 #include "platform/java/InProcessJava.h"
 #include "platform/java/Java.h"
+#include "platform/storage/StoredFile.h"
 #include "tests/support/TouchTest.h"
 #include "tuning/values/DosedValueCollection.h"
 
@@ -15,9 +16,10 @@ class SdkTest : public TouchTest {
 protected:
     static DesktopSdkSettings& Sdk() { return World::Get<DesktopSdk>().Settings(); }
 
-    /// Goes to the lobby of that level, counted from 1. The default has no tutorial and no offer of its own.
-    void Launch(int level = 3) {
-        SetSavedLevel(level);
+    /// Goes to the lobby of that level, counted from 1, or of the saved one. The default has no tutorial and
+    /// no offer of its own.
+    void Launch(std::optional<int> level = 3) {
+        if (level) SetSavedLevel(*level);
         Java::StandIns()->StartRecording();
         world->Launch("MainScene");
         RunSeconds(1);
@@ -41,6 +43,23 @@ protected:
     void PressBack() {
         InputFeed::TapKey(Key::Back);
         RunFrames(3);
+    }
+    /// Every file of the user folder, as a kill would leave it: it loses only what is in memory.
+    using Disk = std::map<std::filesystem::path, std::string>;
+    Disk TakeDisk() const {
+        Disk disk;
+        for (const auto& entry : std::filesystem::directory_iterator(UserFolderPath()))
+            disk[entry.path().filename()] = StoredFile::Read(entry.path()).value();
+        return disk;
+    }
+    /// Starts the game again on that disk, at the lobby of that level or of the one that the disk holds.
+    void RestartOn(const Disk& disk, std::optional<int> level = std::nullopt) {
+        if (world) world->Quit();
+        world.reset();
+        std::filesystem::remove_all(UserFolderPath());
+        for (const auto& [name, bytes] : disk) StoredFile::Replace(UserFolderPath() / name, bytes);
+        Restart();
+        Launch(level);
     }
     template <class T>
     static void Tune(std::string_view name, T value) {
