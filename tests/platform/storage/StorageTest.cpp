@@ -1,6 +1,9 @@
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/StoredFile.h"
@@ -89,6 +92,73 @@ TEST_F(StorageTest, OnlyTheNewestFewUnusableCopiesAreKeptInTheOrderTheyCame) {
                                 {"file.unusable4", "7"},
                                 {"file.unusable07", "file.unusable07"},
                                 {"file.unusable-notes", "file.unusable-notes"}}));
+}
+
+TEST_F(StorageTest, WhatIsPlantedBesideAStoreIsReplacedNeverFollowed) {
+    namespace fs = std::filesystem;
+    TemporaryFolder elsewhere;
+    const fs::path outside = elsewhere.Path() / "outside";
+    StoredFile::Replace(outside, "untouched");
+    const fs::path beside = UserFolderPath() / "preferences.json.new";
+    const std::vector<std::pair<const char*, std::function<void()>>> plants = {
+        {"a link to a file outside", [&] { fs::create_symlink(outside, beside); }},
+        {"a link to nowhere", [&] { fs::create_symlink(elsewhere.Path() / "absent", beside); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(beside.c_str(), 0600), 0); }},
+    };
+    int value = 0;
+    for (const auto& [plant, make] : plants) {
+        make();
+        Preferences::SetInt("int", ++value);
+        // Opened for writing, the pipe would wait for a reader for good.
+        alarm(20);
+        Preferences::Save();
+        alarm(0);
+        EXPECT_EQ(fs::symlink_status(UserFolderPath() / "preferences.json").type(), fs::file_type::regular)
+            << plant;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(beside))) << plant;
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("int"), value) << plant;
+    }
+    EXPECT_EQ(StoredFile::Read(outside), "untouched");
+    EXPECT_FALSE(fs::exists(elsewhere.Path() / "absent"));
+    EXPECT_TRUE(errors.Take().empty());
+
+    // A folder under that name is no one's to delete: the write fails as any other, and the old file stands.
+    fs::create_directories(beside / "inside");
+    Preferences::SetInt("int", 100);
+    Preferences::Save();
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr(beside.string())));
+    EXPECT_TRUE(fs::is_directory(beside / "inside"));
+    Restart();
+    errors.Take();
+    EXPECT_EQ(Preferences::GetInt("int"), value);
+}
+
+TEST_F(StorageTest, SettingAsideRemovesAndRenumbersOnlyTheCopiesItMade) {
+    namespace fs = std::filesystem;
+    const fs::path path = UserFolderPath() / "file";
+    TemporaryFolder elsewhere;
+    StoredFile::Replace(elsewhere.Path() / "outside", "outside");
+    StoredFile::Replace(UserFolderPath() / "file.unusable" / "inside", "inside");
+    fs::create_symlink(elsewhere.Path() / "outside", UserFolderPath() / "file.unusable3");
+    for (const char* bytes : {"1", "2", "3", "4", "5", "6"}) {
+        StoredFile::Replace(path, bytes);
+        StoredFile::SetAside(path);
+    }
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::directory_iterator(UserFolderPath())) {
+        found[entry.path().filename()] = entry.is_symlink()     ? "link"
+                                         : entry.is_directory() ? "folder"
+                                                                : *StoredFile::Read(entry.path());
+    }
+    EXPECT_EQ(found, (std::map<std::string, std::string>{{"file.unusable", "folder"},
+                                                         {"file.unusable2", "3"},
+                                                         {"file.unusable3", "link"},
+                                                         {"file.unusable4", "4"},
+                                                         {"file.unusable5", "5"},
+                                                         {"file.unusable6", "6"}}));
+    EXPECT_EQ(StoredFile::Read(UserFolderPath() / "file.unusable" / "inside"), "inside");
+    EXPECT_EQ(StoredFile::Read(elsewhere.Path() / "outside"), "outside");
 }
 
 TEST_F(StorageTest, AnUnusableFileThatCannotBeMovedAsideIsNeverWritten) {
