@@ -108,9 +108,12 @@ TEST_F(TuningTest, TheGrammarReadsEveryForm) {
                                                          {"$1->2.0", "error"},
                                                          {"$1->2->3", "error"},
                                                          {"$$1-:$2|$3", "error"},
-                                                         {"$nan", "error"}};
+                                                         {"$nan", "error"},
+                                                         // The first item is the text "1".
+                                                         {"$1|$2", "error"},
+                                                         {R"($\$1.5|$2|abc)", "error"},
+                                                         {"$$0:$1.5|$1:$true", "error"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(read(text), expected) << text;
-    EXPECT_THROW(read("$1|$2"), DataError);
 }
 
 TEST_F(TuningTest, RemoteVariablesOverrideOrAreRefused) {
@@ -122,6 +125,7 @@ TEST_F(TuningTest, RemoteVariablesOverrideOrAreRefused) {
         {R"({"DOSAGE_SETUP": "BaseSurvivorNumber=$7;B"})", 5, "incorrect format"},
         {R"({"DOSAGE_SETUP": "A=1=2", "BaseSurvivorNumber": 6})", 6, "incorrect format"},
         {R"({"BaseSurvivorNumber": 6, "DOSAGE_SETUP": "A=1;A=2"})", 6, "twice"},
+        {R"({"DOSAGE_SETUP": "A=1;BaseSurvivorNumber=$7;A=2", "BaseSurvivorNumber": 6})", 6, "twice"},
         {R"({"TurnSpeed": 9999999999, "BaseSurvivorNumber": 6})", 5, "overflows"},
         {R"({"BaseSurvivorNumber": [6]})", 5, "could not be parsed"}};
     for (const auto& [variables, expected, error] : cases) {
@@ -130,6 +134,19 @@ TEST_F(TuningTest, RemoteVariablesOverrideOrAreRefused) {
         if (!error) continue;
         EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr(error))) << variables;
     }
+}
+
+TEST_F(TuningTest, AValueOfTheSetupThatCannotBeReadCostsOnlyItself) {
+    StartWithRemote(
+        R"({"DOSAGE_SETUP": "MiniBossLife=$$0:$3|$9:$4;NotificationWeights=$\\\\$1|abc;TurnSpeed=$2.5",
+                        "NotificationSendHour": 7, "CitizenUpgradeMaxLevel": 5, "BaseSurvivorNumber": "$6"})");
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr(R"(Cannot parse Brindle value "$\$1|abc")")));
+    EXPECT_EQ(Table::MiniBossLife.ToString(), "Function (0: 3, 9: 4)");
+    EXPECT_EQ(Table::TurnSpeed.GetValue(), 2.5f);
+    EXPECT_EQ(Table::NotificationWeights.GetValues(), (std::vector{1, 1, 3, 3, 5, 10, 20, 1, 1}));
+    EXPECT_EQ(Table::NotificationSendHour.GetValue(), 7);
+    EXPECT_EQ(Table::CitizenUpgradeMaxLevel.GetValue(), 5);
+    EXPECT_EQ(Table::BaseSurvivorNumber.GetValue(), 6);
 }
 
 TEST_F(TuningTest, ASnapshotIsDirtyOnlyWhileItDiffers) {

@@ -21,15 +21,20 @@ const char* KindOf(const Json& value) {
                                : "Object";
 }
 
+/// A fault in the setup's own form drops the whole setup, and nothing else: the other variables still apply.
+/// A value within it that cannot be read costs only that value.
 void LoadSetupText(const std::string& text, Table& table) {
     std::set<std::string> names;
+    std::optional<std::string> twice;
     Table setup;
     const bool wellFormed =
         DosagePalisadeParser::ParseSetup(text, [&](const std::string& name, DosagePalisadeValue value) {
-            if (!names.insert(name).second)
-                throw DataError(fmt::format("DOSAGE_SETUP names \"{}\" twice.", name));
+            if (!names.insert(name).second && !twice) twice = name;
             setup.insert_or_assign(ToLower(name), std::move(value));
         });
+    if (wellFormed && twice) {
+        return Log::Error("DOSAGE_SETUP names \"{}\" twice, and is dropped.", *twice);
+    }
     if (!wellFormed) {
         return Log::Error(
             "Kestrelkit's DVR value for DOSAGE_SETUP has incorrect format ({0}). Please contact your PM.",

@@ -82,13 +82,14 @@ std::optional<Entry> ParseCurveItem(std::string_view item, float position) {
     return ParseEntry(ParseFloat(item.substr(1, colon - 1)), item.substr(colon + 1));
 }
 
-AnyValue Conform(const AnyValue& item, TunedType type) {
+/// The item as a value of the list's type: an int joins a list of floats, and nothing else changes type.
+std::optional<AnyValue> Conform(const AnyValue& item, TunedType type) {
     if (item.Type() == type) return item;
     if (item.Is<int>() && type == TunedTypeOf<float>()) return static_cast<float>(item.As<int>());
-    throw DataError(fmt::format("An item of type {} cannot join a list of {}.",
-                                TypeHelper::ToCode(item.Type()), TypeHelper::ToCode(type)));
+    return std::nullopt;
 }
 
+/// Empty when any item cannot be read, or is of a type that the first item's does not take.
 Entries ParseItems(const std::vector<std::string>& items, DosedValueType form) {
     Entries entries;
     for (const std::string& item : items) {
@@ -96,7 +97,11 @@ Entries ParseItems(const std::vector<std::string>& items, DosedValueType form) {
         auto entry =
             form == DosedValueType::Function ? ParseCurveItem(item, position) : ParseEntry(position, item);
         if (!entry) return {};
-        if (!entries.empty()) entry->value = Conform(entry->value, entries[0].value.Type());
+        if (!entries.empty()) {
+            std::optional<AnyValue> value = Conform(entry->value, entries[0].value.Type());
+            if (!value) return {};
+            entry->value = std::move(*value);
+        }
         entries.push_back(std::move(*entry));
     }
     return entries;
