@@ -20,10 +20,11 @@ class SaveDataMainV1 final : public ISaveData {
 public:
     static void Describe(Type<SaveDataMainV1>& type);
 
-    /// Brings every count and time into the range the game can use, as a save is read: a save can be made by
-    /// hand, so it may hold any number. Each is at least 0 and at most `kStoredCountLimit`, and each
-    /// upgrade's level at most its tuned maximum.
-    void KeepInRange();
+    /// As a save is read, once the inventory is: an equipped skin that the player does not own is dropped
+    /// with a warning, so that the skin manager equips the slot's default, as in a fresh game. So is a skin
+    /// to go back to after a bonus level that is no pawn skin of the player's. (A save can be made by hand.
+    /// The counts and times are brought into range as they are read: each field says its range.)
+    void KeepSkinsOwned();
 
     GInventory Inventory;
     SkinInventory EquippedSkin;

@@ -13,7 +13,12 @@ namespace {
 template <class Record>
 std::shared_ptr<Record> ReadRecord(const SaveFile& file, std::string_view key) {
     auto record = std::make_shared<Record>();
-    if (const Json* entry = file.Find(key)) Within(key, [&] { ReadJson(*entry, *record); });
+    if (const Json* entry = file.Find(key)) {
+        Within(key, [&] {
+            ReadJson(*entry, *record);
+            KeepInStoredRange(TypeOf<Record>(), *entry, record.get());
+        });
+    }
     return record;
 }
 
@@ -63,7 +68,7 @@ void SaveManager::Load(int wantedVersion) {
     if (!main || !settings)
         throw DataError(fmt::format("Upgrading data format from {} to {} failed!", stored, wantedVersion));
     MainData = *main;
-    MainData.KeepInRange();
+    MainData.KeepSkinsOwned();
     SettingsData = *settings;
 }
 

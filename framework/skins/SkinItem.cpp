@@ -1,5 +1,6 @@
 #include "framework/skins/SkinItem.h"
 
+#include "framework/economy/GInventory.h"
 #include "framework/save/SaveManager.h"
 #include "framework/save/SavedAsset.h"
 #include "platform/render/Material.h"
@@ -42,8 +43,24 @@ Json SkinInventory::Save() const { return ToJson(m_equippedSkins); }
 
 void SkinInventory::Load(const Json& saved) {
     m_equippedSkins.clear();
-    for (const auto& [category, id] : saved.AsObject()) {
-        m_equippedSkins[FromJson<SkinCategory>(category)] = FindSavedAsset<SkinItem>(id);
+    for (const auto& [name, id] : saved.AsObject()) {
+        const auto category = FromJson<SkinCategory>(name);
+        const Ref<SkinItem> skin = FindSavedAsset<SkinItem>(id);
+        if (skin && skin->Category() != category) {
+            Log::Warning("The saved {} skin {} is dropped: it is a {} skin", name, skin->Asset::Name(),
+                         EnumName(skin->Category()));
+            continue;
+        }
+        m_equippedSkins[category] = skin;
+    }
+}
+
+void SkinInventory::KeepOwned(const GInventory& inventory, std::optional<SkinCategory> lent) {
+    for (auto& [category, skin] : m_equippedSkins) {
+        if (!skin || category == lent || inventory.HasItem(skin)) continue;
+        Log::Warning("The saved {} skin {} is dropped: the player does not own it", EnumName(category),
+                     skin->Asset::Name());
+        skin = {};
     }
 }
 

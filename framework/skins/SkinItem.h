@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "framework/core/Singleton.h"
 #include "framework/economy/GItem.h"
@@ -11,6 +12,8 @@ class Material;
 }  // namespace kavrel
 
 namespace kavrel::inline NarvLib {
+
+class GInventory;
 
 enum class SkinCategory { GUN, PAWN_SKIN, HELICO, RETICLE };
 
@@ -42,6 +45,8 @@ public:
     /// Checks nothing, and raises the event even for the skin that is equipped already.
     void EquipSkin(SkinCategory category, Ref<SkinItem> skin);
     bool HasSkinEquipped(Ref<GItem> item) const;
+    /// Unequips each skin that `inventory` does not hold, but that of the category `lent`, if any.
+    void KeepOwned(const GInventory& inventory, std::optional<SkinCategory> lent);
 
 private:
     Json Save() const;

@@ -128,5 +128,84 @@ INSTANTIATE_TEST_SUITE_P(, HandMadeSave,
                                          Extreme{"Smallest", std::numeric_limits<int>::min(), -1e300}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A slot of the equipped skins, the default that a fresh game equips there, and a skin of its kind that a
+/// fresh game does not own.
+struct Slot {
+    const char* name;
+    const char* fresh;
+    const char* notOwned;
+};
+constexpr Slot kSlots[] = {{"GUN", "@items/guns/Riffle_0", "@items/guns/Riffle_5"},
+                           {"PAWN_SKIN", "@items/pawns/CS_0_0", "@items/pawns/CS_1_1"},
+                           {"HELICO", "@items/helicopters/Helico_0_0", "@items/helicopters/Helico_1_1"},
+                           {"RETICLE", "@items/reticles/R_0_0", "@items/reticles/R_1_1"}};
+constexpr int kSlotCount = std::size(kSlots);
+
+class HandMadeSkins : public testing::TestWithParam<int> {
+protected:
+    DriverOptions Options() const {
+        DriverOptions options{.quality = "high"};
+        options.game.dataFolder = user.Path();
+        return options;
+    }
+
+    ErrorWatch errors;
+    TemporaryFolder user;
+};
+
+// Shift 1 to 3 puts in each slot the skin of another kind; shift 0 one of its own kind that is not owned.
+TEST_P(HandMadeSkins, AnEquippedSkinOfTheWrongKindOrNotOwnedGivesWayToTheSlotsDefault) {
+    const int shift = GetParam();
+    Json freshSkins;
+    std::string key;
+    {
+        Driver fresh(Options());
+        fresh.Run("lobby");
+        freshSkins = *fresh.Run("get SaveManager.MainData.EquippedSkin.m_equippedSkins");
+        key = NarvLibSettings::Load()->m_encryptionKey;
+        fresh.Finish();
+    }
+    for (const Slot& slot : kSlots) ASSERT_EQ(*freshSkins.Find(slot.name), Json(slot.fresh)) << slot.name;
+
+    SaveFile file(user.Path() / "SaveData", key);
+    file.Load();
+    Json entries = *file.Find("MainData");
+    Json::Object equipped;
+    for (int index = 0; index < kSlotCount; ++index) {
+        const Slot& other = kSlots[(index + shift) % kSlotCount];
+        equipped.emplace_back(kSlots[index].name, shift == 0 ? other.notOwned : other.fresh);
+    }
+    entries["EquippedSkin"]["m_equippedSkins"] = Json(std::move(equipped));
+    // The skin that the lobby gives back after a bonus level, which must be a pawn skin.
+    if (shift != 0) entries["LastEquippedSkin"] = kSlots[(shift + 1) % kSlotCount].fresh;
+    file.Set("MainData", std::move(entries));
+    file.Write();
+
+    std::vector<std::string> warnings;
+    const Log::Listener hear([&](Severity severity, std::string_view text) {
+        if (severity == Severity::Warning && text.find("is dropped") != text.npos)
+            warnings.emplace_back(text);
+    });
+    Driver driver(Options());
+    driver.Run("lobby");
+    EXPECT_EQ(warnings.size(), shift == 0 ? 4u : 5u) << testing::PrintToString(warnings);
+    for (const Slot& slot : kSlots) {
+        EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& warning) {
+            return warning.find(slot.name) != warning.npos;
+        })) << slot.name;
+    }
+    EXPECT_EQ(*driver.Run("get SaveManager.MainData.EquippedSkin.m_equippedSkins"), freshSkins);
+    EXPECT_EQ(*driver.Run("get SaveManager.MainData.LastEquippedSkin"), Json());
+
+    driver.Run("autoplay aim");
+    EXPECT_THAT(driver.Run("status")->Find("state")->AsString(), testing::AnyOf("VICTORY", "GAMEOVER"));
+    EXPECT_GT(driver.Run("get CrowdManager.TotalSurvivorInLevel")->AsInteger(), 0);
+    driver.Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandMadeSkins, testing::Range(0, kSlotCount), [](const auto& info) {
+    return info.param == 0 ? std::string("NotOwned") : fmt::format("WrongKindShiftedBy{}", info.param);
+});
+
 }  // namespace
 }  // namespace kavrel

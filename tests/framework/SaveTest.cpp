@@ -35,7 +35,9 @@ TEST_F(SaveTest, ProgressComesBackInTheNextRunButALevelsEndWritesNothing) {
     PlayerInventory().AddMoney(Coins(), 12.5f);
     PlayerInventory().AddItem(Gun(3), 2);
     Gun(3)->Use(1);
-    MainSaveData().LastEquippedSkin = Gun(0);
+    const auto pawn = [] { return Assets::Load<SkinItem>("items/pawns/CS_0_0"); };
+    PlayerInventory().AddItem(pawn(), 2);
+    MainSaveData().LastEquippedSkin = pawn();
     MainSaveData().GameStatusHistory = {1, 0, 255};
     SetState(NEGameState::VICTORY);
     EXPECT_EQ(StoredFile::Read(SavePath()), atStart);
@@ -45,7 +47,7 @@ TEST_F(SaveTest, ProgressComesBackInTheNextRunButALevelsEndWritesNothing) {
     EXPECT_EQ(Money(), 12.5f);
     EXPECT_EQ(PlayerInventory().GetItemQuantity(Gun(3)), 2);
     EXPECT_EQ(EquippedGun(), Gun(3));
-    EXPECT_EQ(MainSaveData().LastEquippedSkin, Gun(0));
+    EXPECT_EQ(MainSaveData().LastEquippedSkin, pawn());
     EXPECT_THAT(MainSaveData().GameStatusHistory, ElementsAre(1, 0, 255));
     EXPECT_EQ(MainSaveData().LastSpinDate, DateTime());
     EXPECT_THAT(*StoredFile::Read(SavePath()), testing::Not(HasSubstr("Riffle")));
