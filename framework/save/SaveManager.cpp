@@ -37,11 +37,15 @@ void SaveManager::Init() {
     if (!settings.m_canSaveData) return SetEnabled(false);
 
     m_file = InitSettings(settings);
-    try {
-        Load(settings.m_saveVersion);
-    } catch (const std::exception& failure) {
-        Log::Error("{}: {}", settings.m_saveFileName, failure.what());
-        SetFileAside();
+    // A file that cannot be used is logged and set aside, and the records stay new.
+    bool read = false;
+    if (m_file->LoadWith([&] { read = true, Load(settings.m_saveVersion); }) && !read) {
+        // No file: the records are new ones of the wanted version, if that is one the game knows.
+        try {
+            Load(settings.m_saveVersion);
+        } catch (const std::exception& failure) {
+            Log::Error("{}: {}", m_file->Path().string(), failure.what());
+        }
     }
     SaveVersion = kRecordVersion;
     if (m_file && (!m_file->Find("Version") || *m_file->Find("Version") != Json(kRecordVersion))) SaveAll();
@@ -55,7 +59,6 @@ SaveFile SaveManager::InitSettings(const NarvLibSettings& settings) {
 
 /// Changes the records only once the whole file has proved good.
 void SaveManager::Load(int wantedVersion) {
-    m_file->Load();
     const Json* version = m_file->Find("Version");
     const int stored = version ? FromJson<int>(*version) : wantedVersion;
 
@@ -80,15 +83,6 @@ SaveManager::Records SaveManager::LoadForVersion(int version) const {
 
 SaveManager::Records SaveManager::UpgradeSaveFormat(const Records& oldFormat) {
     return {oldFormat.m_first->Upgrade(), oldFormat.m_second->Upgrade()};
-}
-
-void SaveManager::SetFileAside() {
-    try {
-        Log::Warning("The old save is kept as {}", m_file->SetAside().string());
-    } catch (const std::exception& failure) {
-        Log::Warning("Progress will not be saved, since the old save is in the way: {}", failure.what());
-        m_file.reset();
-    }
 }
 
 void SaveManager::OnApplicationPause(bool paused) {

@@ -27,7 +27,7 @@ public:
     /// What `TimeSinceResume` was when the latest pause or quit began.
     float LastSessionLength() const { return m_lastSessionLength; }
 
-    /// Where the records go and how they are encrypted. Empty while nothing may be written.
+    /// Where the records go and how they are encrypted. Empty while saving is off.
     const std::optional<SaveFile>& GetSaveSettings() const { return m_file; }
 
     /// The steps of a pause and of the quit, without their event.
@@ -56,7 +56,6 @@ private:
     void Load(int wantedVersion);
     Records LoadForVersion(int version) const;
     static Records UpgradeSaveFormat(const Records& oldFormat);
-    void SetFileAside();
     void EndSession();
     void Write(Json::Object entries);
 

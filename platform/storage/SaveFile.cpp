@@ -93,23 +93,36 @@ std::string Open(std::string_view file, const std::string& password) {
 }  // namespace
 
 SaveFile::SaveFile(std::filesystem::path path, std::optional<std::string> password)
-    : m_path(std::move(path)), m_password(std::move(password)) {}
+    : m_file(std::move(path)), m_password(std::move(password)) {}
+
+Json SaveFile::Decode(const std::string& bytes) const {
+    return Json::Parse(m_password ? Open(bytes, *m_password) : bytes).AsObject();
+}
 
 void SaveFile::Load() {
     m_entries = Json::Object();
-    if (const std::optional<std::string> bytes = StoredFile::Read(m_path)) {
-        m_entries = Json::Parse(m_password ? Open(*bytes, *m_password) : *bytes).AsObject();
-    }
+    if (const std::optional<std::string> bytes = StoredFile::Read(m_file.Path())) m_entries = Decode(*bytes);
+}
+
+bool SaveFile::LoadWith(const std::function<void()>& use) {
+    m_entries = Json::Object();
+    std::error_code unknown;
+    const bool exists = std::filesystem::symlink_status(m_file.Path(), unknown).type() !=
+                        std::filesystem::file_type::not_found;
+    const bool used = m_file
+                          .Load([&](const std::string& bytes) {
+                              m_entries = Decode(bytes);
+                              use();
+                              return true;
+                          })
+                          .has_value();
+    if (!used) m_entries = Json::Object();
+    return used || !exists;
 }
 
 void SaveFile::Write() const {
     const std::string text = m_entries.Dump();
-    StoredFile::Replace(m_path, m_password ? Seal(text, *m_password) : text);
-}
-
-std::filesystem::path SaveFile::SetAside() {
-    m_entries = Json::Object();
-    return StoredFile::SetAside(m_path);
+    m_file.Write(m_password ? Seal(text, *m_password) : text);
 }
 
 }  // namespace kavrel

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/base/Json.h"
+#include "platform/storage/UserFile.h"
 
 namespace kavrel {
 
-/// One file of named entries, plain or sealed with AES-GCM. Entries live in memory between Load and Write.
+/// One file of named entries, plain or sealed with AES-GCM, kept in the user folder under the rule of
+/// UserFile. Entries live in memory between Load and Write.
 class SaveFile {
 public:
     /// With a password, even an empty one, the file is encrypted.
@@ -16,17 +19,23 @@ public:
 
     /// No file gives no entries. Throws on one that is unreadable, damaged or sealed with another password.
     void Load();
-    /// Replaces the file whole. Throws when that fails, and the old file then stands.
+    /// Loads the entries and hands them to `use`, which throws on what it refuses. A file that cannot be
+    /// read, or whose entries are refused, is logged once with its path, the reason and where it is kept, and
+    /// set aside; the entries are then empty, and false is returned. No file gives no entries, and true.
+    bool LoadWith(const std::function<void()>& use);
+    /// Replaces the file whole. Throws when that fails, and the old file then stands. Does nothing while a
+    /// file that could not be read is in the way.
     void Write() const;
-    /// Moves the file out of harm's way and drops the entries. Returns where it went.
-    std::filesystem::path SetAside();
 
+    const std::filesystem::path& Path() const { return m_file.Path(); }
     /// Null when there is no such entry.
     const Json* Find(std::string_view key) const { return m_entries.Find(key); }
     void Set(std::string_view key, Json value) { m_entries[key] = std::move(value); }
 
 private:
-    std::filesystem::path m_path;
+    Json Decode(const std::string& bytes) const;
+
+    UserFile m_file;
     std::optional<std::string> m_password;
     Json m_entries = Json::Object();
 };

@@ -59,10 +59,13 @@ TEST_P(DamagedFolder, IsSetAsideWithOneErrorAndAFreshFileTakesItsPlace) {
             fs::create_directory(file);
             std::ofstream(file / "note", std::ios::binary) << bad;
         }
-        EXPECT_THAT(PlayIn(user.Path()), ElementsAre(HasSubstr(GetParam())));
-
         const fs::path aside =
             fmt::format("{}.unusable{}", file.string(), copy == 1 ? "" : std::to_string(copy));
+        // One error, with the whole path and where the file is kept.
+        EXPECT_THAT(PlayIn(user.Path()),
+                    ElementsAre(testing::AllOf(HasSubstr(file.string() + " cannot be used"),
+                                               testing::EndsWith("kept as " + aside.filename().string()))));
+
         EXPECT_EQ(StoredFile::Read(copy < damaged.size() ? aside : aside / "note"), bad);
         EXPECT_THAT(PlayIn(user.Path()), IsEmpty());
         EXPECT_TRUE(fs::is_regular_file(file));
