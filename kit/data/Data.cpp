@@ -47,10 +47,17 @@ void WriteMap(const std::map<std::string, T>& map, NrbfRecord& record) {
         {kMembers[record.members.size()], Nrbf::MakeDictionary(Stored<T>::Class(), std::move(entries))});
 }
 
+/// The standard writer stores a text that was set to null as a null value: that entry is read as absent.
 template <class T>
 void ReadMap(const NrbfValue& dictionary, std::map<std::string, T>& map) {
-    for (const auto& [key, value] : Nrbf::ReadDictionary(Stored<T>::Class(), dictionary))
+    for (const auto& [key, value] : Nrbf::ReadDictionary(Stored<T>::Class(), dictionary)) {
+        if (std::is_same_v<T, std::string> && value.template Is<std::monostate>()) {
+            Log::Warning("{}: the text under \"{}\" is null, and is read as absent",
+                         DataFile().Path().string(), key);
+            continue;
+        }
         map[key] = Stored<T>::Read(value);
+    }
 }
 
 void Report(const std::exception& failure, const char* place) {

@@ -181,13 +181,8 @@ TEST_F(KitTest, ADamagedDataFileIsReportedAndGivesAnEmptyStore) {
     }
 }
 
-// kit_data.bin was written by .NET's own serialiser, from tests/fixtures/stored/StandardWriter.cs (see
-// there); it spells every library in full, the game's own files by its bare name.
-TEST_F(KitTest, DataWrittenByTheStandardWriterReadsExactly) {
-    const std::filesystem::path path = UserFolderPath() / "_.data";
-    const std::string standard = *StoredFile::Read(FixtureFolder() / "stored/kit_data.bin");
-    Restart();
-    std::ofstream(path, std::ios::binary) << standard;
+/// What StandardWriter.cs puts in every kit data file that it writes.
+void ExpectTheStandardValues() {
     EXPECT_TRUE(Data::Get("on", false));
     EXPECT_FALSE(Data::Get("off", true));
     EXPECT_EQ(Data::Get("zero", 1), 0);
@@ -211,6 +206,16 @@ TEST_F(KitTest, DataWrittenByTheStandardWriterReadsExactly) {
     EXPECT_EQ(Data::Get<std::string>("文本", ""), "僵尸 🧟 Zombie");
     EXPECT_EQ(Data::Get<std::string>("", "?"), "");
     EXPECT_EQ(Data::Get<std::string>("long", ""), std::string(300, 'x'));
+}
+
+// kit_data.bin was written by .NET's own serialiser, from tests/fixtures/stored/StandardWriter.cs (see
+// there); it spells every library in full, the game's own files by its bare name.
+TEST_F(KitTest, DataWrittenByTheStandardWriterReadsExactly) {
+    const std::filesystem::path path = UserFolderPath() / "_.data";
+    const std::string standard = *StoredFile::Read(FixtureFolder() / "stored/kit_data.bin");
+    Restart();
+    std::ofstream(path, std::ios::binary) << standard;
+    ExpectTheStandardValues();
 
     // What the game writes back, it reads again.
     Data::Save();
@@ -232,6 +237,23 @@ TEST_F(KitTest, DataWrittenByTheStandardWriterReadsExactly) {
         EXPECT_EQ(Data::Get("zero", 1), 1) << to;
         EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("_.data cannot be used"))) << to;
     }
+}
+
+// kit_data_null.bin was written so too: it holds a null text, "nothing", among the same values.
+TEST_F(KitTest, ANullTextFromTheStandardWriterCostsOnlyItsEntry) {
+    const std::filesystem::path path = UserFolderPath() / "_.data";
+    Restart();
+    std::ofstream(path, std::ios::binary) << *StoredFile::Read(FixtureFolder() / "stored/kit_data_null.bin");
+    std::vector<std::string> warnings;
+    const Log::Listener hear([&](Severity severity, std::string_view text) {
+        if (severity == Severity::Warning) warnings.emplace_back(text);
+    });
+    ExpectTheStandardValues();
+    EXPECT_EQ(Data::Get("session_index", 0), 41);
+    EXPECT_EQ(Data::Get<std::string>("after", ""), "kept");
+    EXPECT_EQ(Data::Get<std::string>("nothing", "absent"), "absent");
+    EXPECT_THAT(warnings, ElementsAre(testing::AllOf(HasSubstr(path.string()), HasSubstr("\"nothing\""))));
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }
 
 TEST_F(KitTest, AnAnimatedValueReportsEachStepAndLandsOnItsTarget) {
