@@ -39,7 +39,11 @@ void SaveManager::Init() {
     m_file = InitSettings(settings);
     // A file that cannot be used is logged and set aside, and the records stay new.
     bool read = false;
-    if (m_file->LoadWith([&] { read = true, Load(settings.m_saveVersion); }) && !read) {
+    const bool usable = m_file->LoadWith([&] {
+        read = true;
+        Load(settings.m_saveVersion);
+    });
+    if (usable && !read) {
         // No file: the records are new ones of the wanted version, if that is one the game knows.
         try {
             Load(settings.m_saveVersion);
