@@ -2,6 +2,7 @@
 
 #include "gameplay/pawns/Team.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 #include "platform/tween/Tween.h"
 
 namespace kavrel {
@@ -276,7 +277,7 @@ private:
     Tween m_speedTween;
 
     InstancingMode m_instancingMode = InstancingMode::AUTO;
-    static inline bool useLowQuality = false;
+    static inline WorldLocal<bool> useLowQuality{false};
 
     bool m_inRagdoll = false;
     bool m_canDespawnOutOfCamera = false;

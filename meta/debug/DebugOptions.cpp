@@ -80,7 +80,7 @@ void DebugOptions::Start() {
     AddProductOptions(console);
     AddGunOptions(console);
     console.AddBool(
-        {"无广告", "无广告"}, [] { return NoAds; }, [](bool on) { NoAds = on; });
+        {"无广告", "无广告"}, [] { return *NoAds; }, [](bool on) { NoAds = on; });
     console.AddAction({"解锁完重新进一下商店", "全解锁"}, UnlockAll);
 }
 
