@@ -27,7 +27,7 @@ constexpr bool IsKnown(std::string_view name) { return std::ranges::count(kAll, 
 /// play, unheard.
 class AudioMrg final : public Component {
 public:
-    static inline Ref<AudioMrg> instance;
+    static inline WorldLocal<Ref<AudioMrg>> instance;
     static inline WorldLocal<bool> isSoundActive{true};
     static inline WorldLocal<bool> isVibrateActive{true};
 

@@ -100,8 +100,8 @@ void DebugOptions::AddProgressOptions(DebugConsole& console) {
 void DebugOptions::AddProductOptions(DebugConsole& console) {
     const auto add = [&](const char* name, ExchangeManager::Product ExchangeManager::*product) {
         console.AddInt(
-            {"积分兑换", name}, [product] { return (*ExchangeManager::instance.*product).chanceAmount(); },
-            [product](int amount) { SetProductAmount(*ExchangeManager::instance.*product, amount); });
+            {"积分兑换", name}, [product] { return ((**ExchangeManager::instance).*product).chanceAmount(); },
+            [product](int amount) { SetProductAmount((**ExchangeManager::instance).*product, amount); });
     };
     add("设置 转盘转动次数", &ExchangeManager::product_gunPower);
     add("设置 免费跳过", &ExchangeManager::product_skip);

@@ -29,7 +29,7 @@ public:
                                     coin_mfzs = "coin_mfzs", skin_mfzs = "skin_mfzs", skin = "skin",
                                     level_fail_mfzs = "level_fail_mfzs";
 
-    static inline Ref<OmniAdsManager> instance;
+    static inline WorldLocal<Ref<OmniAdsManager>> instance;
     // What the platform's game parameters say, once they have come.
     static inline WorldLocal<bool> IsGameParamInfoGot{false};
     static inline WorldLocal<bool> OpenExchange{false};

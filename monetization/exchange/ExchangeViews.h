@@ -78,7 +78,7 @@ class EnergyText final : public Component {
 public:
     static void Describe(Type<EnergyText>& type);
 
-    static inline Ref<EnergyText> CurrentEnergyText;
+    static inline WorldLocal<Ref<EnergyText>> CurrentEnergyText;
 
     void OnCurrencyChanged(int newAmount) { RefreshText(newAmount, false); }
     void RefreshText(int amount, bool forceUpdate);

@@ -181,8 +181,16 @@ public:
         }
         return *m_value;
     }
-    T* operator->() const { return &**this; }
+    /// On a `Ref`, it reaches through to what the handle points at.
+    decltype(auto) operator->() const {
+        if constexpr (std::derived_from<T, RefBase>) {
+            return static_cast<T&>(**this);
+        } else {
+            return &**this;
+        }
+    }
     operator T&() const { return **this; }
+    explicit operator bool() const requires std::derived_from<T, RefBase> { return bool(**this); }
     WorldLocal& operator=(T value) {
         **this = std::move(value);
         return *this;
