@@ -59,9 +59,7 @@ void AddFrameworkTypes(TypeRegistry& types) {
     types.Add<CheatPage<I18nCheat>, CheatPage<LevelCheat>, CheatPage<SaveManagerCheat>,
               CheatPage<PerformanceCheatUI>>();
 
-    types.beforeFirstScene.insert(
-        types.beforeFirstScene.end(),
-        {MasterPool::Reset, I18n::Reset, Coin::Reset, ShopUIManager::Reset, VirtualJoystick::Reset});
+    types.beforeFirstScene.push_back(I18n::Reset);
     types.afterFirstScene.push_back(ApplicationHelper::RunOnStart);
 }
 

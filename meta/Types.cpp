@@ -50,7 +50,6 @@ void AddMetaTypes(TypeRegistry& types) {
     types.Add<FTUESign, Countdown, PlayButton>();
     types.Add<PulseButton, PunchScale, HideCanvas, PinToSafeArea, ComingSoonButton>();
     types.Add<ShopPageHandler, ShopSkinSlot, GoldGunScreen, GameTip, GunShopButton, SkinShopButton>();
-    types.beforeFirstScene.push_back(ShopPageHandler::Reset);
     types.Add<UAWndow, DebugOptions>();
     types
         .Add<CheatPage<MoneyCheatUI>, CheatPage<AdCheatUI>, CheatPage<DosageCheatUI>, CheatPage<UACheatUI>>();

@@ -7,7 +7,7 @@ namespace kavrel::inline NarvLib {
 class ApplicationHelper {
 public:
     /// Lets objects skip work that is pointless while the program shuts down.
-    static inline bool IsQuitting = false;
+    static inline WorldLocal<bool> IsQuitting{false};
 
     static void RunOnStart() {
         IsQuitting = false;

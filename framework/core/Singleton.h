@@ -4,6 +4,7 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/World.h"
 
 namespace kavrel::inline NarvLib {
 
@@ -13,7 +14,7 @@ class Singleton {
 public:
     static Ref<T> Instance() { return s_instance; }
     static bool Exists() { return bool(s_instance); }
-    static void Reset() { s_instance = {}; }
+    static void Reset() { *s_instance = {}; }
     static void Initialise(Ref<T> instance) { s_instance = instance; }
     /// Throws std::bad_cast for an object that is not a T.
     static void InitialiseGeneric(Ref<Object> instance) {
@@ -23,7 +24,7 @@ public:
     static void SetPermanent() {}
 
 private:
-    static inline Ref<T> s_instance;
+    static inline WorldLocal<Ref<T>> s_instance;
 };
 
 namespace SingletonHelper {

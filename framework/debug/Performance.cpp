@@ -13,7 +13,7 @@ void PerformanceDebugger::Describe(Type<PerformanceDebugger>& type) {
         .Field("m_lastAvgFPS", &PerformanceDebugger::m_lastAvgFPS)
         .Field("m_lastMaxFPS", &PerformanceDebugger::m_lastMaxFPS)
         .Property(
-            "DisplayFPS", [](PerformanceDebugger&) { return DisplayFPS; },
+            "DisplayFPS", [](PerformanceDebugger&) { return *DisplayFPS; },
             [](PerformanceDebugger&, bool on) { DisplayFPS = on; });
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/base/Color.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/World.h"
 
 namespace kavrel::inline NarvLib {
 
@@ -12,7 +13,7 @@ class PerformanceDebugger final : public Component {
 public:
     static void Describe(Type<PerformanceDebugger>& type);
 
-    static inline bool DisplayFPS = false;
+    static inline WorldLocal<bool> DisplayFPS{false};
 
 private:
     void Wake() override;

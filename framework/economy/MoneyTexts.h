@@ -2,6 +2,7 @@
 
 #include "framework/economy/GItem.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 class Canvas;
@@ -17,7 +18,7 @@ public:
     static void Describe(Type<CoinText>& type);
 
     /// The one that was enabled or shown last.
-    static inline Ref<CoinText> CurrentCoinText;
+    static inline WorldLocal<Ref<CoinText>> CurrentCoinText;
 
     Ref<Image> CurrencyIcon() const { return m_currencyIcon; }
     /// Unless forced, does nothing while its canvas is off.

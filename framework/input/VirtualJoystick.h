@@ -4,6 +4,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/World.h"
 
 namespace kavrel::inline NarvLib {
 
@@ -27,12 +28,12 @@ public:
     static void Reset();
 
     /// From the centre; no longer than 1.
-    static inline Vector2 JoyStickInput{};
-    static inline float JoyStickHorizontalInput = 0, JoyStickVerticalInput = 0;
+    static inline WorldLocal<Vector2> JoyStickInput;
+    static inline WorldLocal<float> JoyStickHorizontalInput{0}, JoyStickVerticalInput{0};
     /// The finger's moves added up, and held within [-1, 1] or, unsigned, [0, 1].
-    static inline float JoyStickHorizontalInputRelative = 0, JoyStickVerticalInputRelative = 0;
-    static inline float JoyStickHorizontalUnsignedInputRelative = 0,
-                        JoyStickVerticalUnsignedInputRelative = 0;
+    static inline WorldLocal<float> JoyStickHorizontalInputRelative{0}, JoyStickVerticalInputRelative{0};
+    static inline WorldLocal<float> JoyStickHorizontalUnsignedInputRelative{0},
+        JoyStickVerticalUnsignedInputRelative{0};
 
 private:
     void Start() override;

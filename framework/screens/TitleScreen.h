@@ -5,6 +5,7 @@
 
 #include "platform/scene/Event.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 class UiView;
@@ -24,7 +25,7 @@ public:
     static inline Event<> OnHideEvent;
     static inline Event<> OnClickNoAdsEvent;
     static inline Event<> OnClickExchangeEvent;
-    static inline bool showSettingBtnAtFirstLevel = false;
+    static inline WorldLocal<bool> showSettingBtnAtFirstLevel{false};
 
     /// A check answers true when it opened a popup, which must call `NextStep` as it closes.
     void RegisterOnAboutToStartCallback(std::function<bool()> check) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "framework/shop/ShopSettings.h"
+#include "platform/scene/World.h"
 #include "platform/ui/UiView.h"
 
 namespace kavrel {
@@ -50,9 +51,9 @@ public:
     static void Describe(Type<ShopUIManager>& type);
 
     /// By ShopType.
-    static inline std::array<Ref<ShopUIManager>, kShopTypeCount> Shops;
-    static void Reset() { Shops = {}; }
-    static Ref<ShopUIManager> Of(ShopType type) { return Shops.at(static_cast<size_t>(type)); }
+    static inline WorldLocal<std::array<Ref<ShopUIManager>, kShopTypeCount>> Shops;
+    static void Reset() { *Shops = {}; }
+    static Ref<ShopUIManager> Of(ShopType type) { return Shops->at(static_cast<size_t>(type)); }
 
     Ref<ShopSettings> m_shopSettings;
     ShopType m_shopType = ShopType::GUN;
@@ -94,7 +95,7 @@ public:
     Ref<SkinItem> GetRealSkin(Ref<SkinItem> item) const;
 
 private:
-    void Wake() override { Shops.at(static_cast<size_t>(m_shopType)) = this; }
+    void Wake() override { Shops->at(static_cast<size_t>(m_shopType)) = this; }
     void Start() override;
     void Update() override;
     void LateUpdate() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameplay/guns/GunLogic.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 
@@ -46,7 +47,7 @@ private:
 class FireLogic final : public LaserLogic {
 public:
     /// Since a burning pawn last made the phone tick. It runs only while there is a fire gun.
-    static inline float TimeSinceLastHaptic = 0;
+    static inline WorldLocal<float> TimeSinceLastHaptic{0};
 
     void PlayShootSound() override;
     void StopShootSound() override;

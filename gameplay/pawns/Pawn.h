@@ -1,7 +1,9 @@
 #pragma once
 
+#include "gameplay/levels/PhysicsLayers.h"
 #include "gameplay/pawns/Team.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 #include "platform/tween/Tween.h"
 
 namespace kavrel {
@@ -24,12 +26,12 @@ enum class InstancingMode { AUTO, FORCE_ON, FORCE_OFF };
 /// PawnMovement.cpp, PawnDamage.cpp and PawnGameOver.cpp.
 class Pawn final : public Component {
 public:
-    static constexpr int SURVIVOR_LAYER = 9;
-    static constexpr int ZOMBIE_LAYER = 10;
-    static constexpr int NEUTRAL_LAYER = 11;
-    static constexpr int ANIMATION_LAYER = 20;
-    static constexpr int BOSS_LAYER = 23;
-    static constexpr int LAST_SURVIVOR_LAYER = 24;
+    static constexpr int SURVIVOR_LAYER = PhysicsLayer::Survivors;
+    static constexpr int ZOMBIE_LAYER = PhysicsLayer::Zombies;
+    static constexpr int NEUTRAL_LAYER = PhysicsLayer::StuckSurvivors;
+    static constexpr int ANIMATION_LAYER = PhysicsLayer::HitBoxes;
+    static constexpr int BOSS_LAYER = PhysicsLayer::MiniBosses;
+    static constexpr int LAST_SURVIVOR_LAYER = PhysicsLayer::BittenLastSurvivor;
     static constexpr LayerMask ZOMBIE_LAYER_MASK =
         LayerMask::Of({ZOMBIE_LAYER, BOSS_LAYER, LAST_SURVIVOR_LAYER});
     static constexpr LayerMask PAWN_MASK =
@@ -276,7 +278,7 @@ private:
     Tween m_speedTween;
 
     InstancingMode m_instancingMode = InstancingMode::AUTO;
-    static inline bool useLowQuality = false;
+    static inline WorldLocal<bool> useLowQuality{false};
 
     bool m_inRagdoll = false;
     bool m_canDespawnOutOfCamera = false;

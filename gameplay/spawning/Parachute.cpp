@@ -55,7 +55,7 @@ void Parachute::FinishLanding() {
     } catch (const NullReference&) {
         Log::Error("Parachute null reference caught. {} {} {}", Word(ApplicationHelper::IsQuitting),
                    Word(IsSingletonSet<LevelOverviewPoint>()), Word(IsSingletonSet<CameraController>()));
-        if (LastParachute == this) LastParachute = {};
+        if (LastParachute == this) LastParachute = nullptr;
     }
 }
 
@@ -69,7 +69,7 @@ void Parachute::HandCameraBack() {
 }
 
 void Parachute::Vanish() {
-    if (LastParachute == this) LastParachute = {};
+    if (LastParachute == this) LastParachute = nullptr;
     Destroy(Owner());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 
@@ -10,7 +11,7 @@ class SpawnZone;
 class Parachute final : public Component {
 public:
     /// The newest one that is still in the air, or landing.
-    static inline Ref<Parachute> LastParachute;
+    static inline WorldLocal<Ref<Parachute>> LastParachute;
 
     /// To be set right after the copy is made, at that zone's position.
     Ref<SpawnZone> TargetSpawnZone;

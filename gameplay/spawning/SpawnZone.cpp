@@ -24,8 +24,6 @@ namespace {
 
 /// Outside a boss level, a mini-boss comes in place of this many zombies.
 constexpr int kMiniBossWorth = 5;
-constexpr std::array kDoorParameters{HouseAnimator::IsZombieDoor, HouseAnimator::OpenDoor,
-                                     HouseAnimator::CloseDoor, HouseAnimator::ExplodeDoor};
 constexpr float kDoorSeconds = 1;
 
 int CitizenCount() { return MainSaveData().CitizenNumberUpgradeLevel + Dosage::BaseSurvivorNumber; }
@@ -68,7 +66,7 @@ void SpawnZone::Wake() {
 
 void SpawnZone::Start() {
     m_animator = Owner().GetComponent<Animator>();
-    m_animator->Require(kDoorParameters);
+    m_animator->Require(HouseAnimator::kAll);
     SingletonHelper::Get<NGameManager>()->RegisterOnEnterState(NEGameState::INGAME,
                                                                {this, &SpawnZone::OnLaunchGame});
     if (m_isDefaultCameraPoint) DefaultSpawn = this;

@@ -2,6 +2,7 @@
 
 #include "gameplay/pawns/Team.h"
 #include "gameplay/spawning/SurvivorTriggers.h"
+#include "platform/scene/World.h"
 #include "platform/tween/Tween.h"
 
 namespace kavrel {
@@ -23,7 +24,7 @@ public:
     static void Describe(Type<SpawnZone>& type);
 
     /// The survivors' house, at which the level starts.
-    static inline Ref<SpawnZone> DefaultSpawn;
+    static inline WorldLocal<Ref<SpawnZone>> DefaultSpawn;
     /// Each with the first pawn of a run.
     static inline Event<Ref<Pawn>> OnSpawnEnemyEvent;
     static inline Event<Ref<Pawn>> OnSpawnTeamEvent;

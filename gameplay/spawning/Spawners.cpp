@@ -18,7 +18,6 @@ namespace kavrel {
 namespace {
 
 constexpr float kRowTolerance = 0.01f;
-constexpr std::array kDoorParameters{HouseAnimator::OpenDoor, HouseAnimator::CloseDoor};
 constexpr float kClimbSpeed = 3;
 
 constexpr float kDoorSeconds = 1;
@@ -116,7 +115,7 @@ void MultiSpawnZone::Describe(Type<MultiSpawnZone>& type) {
 
 void MultiSpawnZone::Start() {
     m_animator = Owner().GetComponent<Animator>();
-    m_animator->Require(kDoorParameters);
+    m_animator->Require(HouseAnimator::kAll);
 }
 
 void MultiSpawnZone::StartSpawn() {

@@ -50,6 +50,7 @@ namespace HouseAnimator {
 using enum AnimatorParameter::Kind;
 inline constexpr AnimatorParameter IsZombieDoor{"IsZombieDoor", Bool}, OpenDoor{"OpenDoor", Trigger},
     CloseDoor{"CloseDoor", Trigger}, ExplodeDoor{"ExplodeDoor", Trigger};
+inline constexpr std::array kAll{IsZombieDoor, OpenDoor, CloseDoor, ExplodeDoor};
 }  // namespace HouseAnimator
 
 /// animation/no_money, on the shop's buttons.

@@ -2,6 +2,7 @@
 
 #include "kit/core/Neuron.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 
 namespace kavrel::Lanthorn {
 
@@ -19,7 +20,7 @@ protected:
     }
 
 private:
-    static inline Ref<T> instance;
+    static inline WorldLocal<Ref<T>> instance;
 };
 
 /// A single instance that the boot makes before the first scene, and that lasts for the whole run.

@@ -11,9 +11,9 @@ class PackageSettings : public Asset {
 public:
     /// The defaults, when it is not packaged.
     static Ref<T> Get() {
-        static Ref<T> instance;
-        if (!instance) instance = Assets::Resource<T>(TypeOf<T>().Name());
-        if (!instance) instance = Assets::Create<T>(TypeOf<T>().Name());
+        static WorldLocal<Ref<T>> instance;
+        if (!*instance) instance = Assets::Resource<T>(TypeOf<T>().Name());
+        if (!*instance) instance = Assets::Create<T>(TypeOf<T>().Name());
         return instance;
     }
 };

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "meta/audio/AudioSourcePool.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 
@@ -26,9 +27,9 @@ constexpr bool IsKnown(std::string_view name) { return std::ranges::count(kAll, 
 /// play, unheard.
 class AudioMrg final : public Component {
 public:
-    static inline Ref<AudioMrg> instance;
-    static inline bool isSoundActive = true;
-    static inline bool isVibrateActive = true;
+    static inline WorldLocal<Ref<AudioMrg>> instance;
+    static inline WorldLocal<bool> isSoundActive{true};
+    static inline WorldLocal<bool> isVibrateActive{true};
 
     static void ToggleSound(bool soundOn);
     static void ToggleVibrate(bool vibrateOn);

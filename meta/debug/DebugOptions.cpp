@@ -80,7 +80,7 @@ void DebugOptions::Start() {
     AddProductOptions(console);
     AddGunOptions(console);
     console.AddBool(
-        {"无广告", "无广告"}, [] { return NoAds; }, [](bool on) { NoAds = on; });
+        {"无广告", "无广告"}, [] { return *NoAds; }, [](bool on) { NoAds = on; });
     console.AddAction({"解锁完重新进一下商店", "全解锁"}, UnlockAll);
 }
 
@@ -100,8 +100,8 @@ void DebugOptions::AddProgressOptions(DebugConsole& console) {
 void DebugOptions::AddProductOptions(DebugConsole& console) {
     const auto add = [&](const char* name, ExchangeManager::Product ExchangeManager::*product) {
         console.AddInt(
-            {"积分兑换", name}, [product] { return (*ExchangeManager::instance.*product).chanceAmount(); },
-            [product](int amount) { SetProductAmount(*ExchangeManager::instance.*product, amount); });
+            {"积分兑换", name}, [product] { return ((**ExchangeManager::instance).*product).chanceAmount(); },
+            [product](int amount) { SetProductAmount((**ExchangeManager::instance).*product, amount); });
     };
     add("设置 转盘转动次数", &ExchangeManager::product_gunPower);
     add("设置 免费跳过", &ExchangeManager::product_skip);

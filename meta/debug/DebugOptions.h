@@ -2,6 +2,7 @@
 
 #include "gameplay/guns/InputController.h"
 #include "monetization/exchange/ExchangeManager.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 
@@ -11,7 +12,7 @@ class DebugConsole;
 class DebugOptions final : public Component {
 public:
     /// Opens no ads, and grants every rewarded video at once.
-    static inline bool NoAds = false;
+    static inline WorldLocal<bool> NoAds{false};
 
     /// The level number that `SetCompletion` jumps to.
     int LocationIdx = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monetization/ads/AdPlacement.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 
@@ -13,7 +14,7 @@ class SettingsView final : public PanelBase {
 public:
     static void Describe(Type<SettingsView>& type);
 
-    static inline bool IsShowing = false;
+    static inline WorldLocal<bool> IsShowing{false};
 
     void Show() override;
     void Hide() override;

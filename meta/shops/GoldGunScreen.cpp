@@ -58,7 +58,7 @@ void GoldGunScreen::Start() {
     m_view = Owner().GetComponent<UiView>();
     m_view->onShowStarted.Add(this, &GoldGunScreen::OnShow);
     UpdateCount(0, 1);
-    ShopPageHandler::OnGoldGunRewardedAd.Add(this, &GoldGunScreen::OnGunRewardedAd);
+    ShopPageHandler::OnGoldGunRewardedAd->Add(this, &GoldGunScreen::OnGunRewardedAd);
     m_globalPreviewRenderTexture = Assets::Copy(m_previewRenderTexturePrefab);
     m_globalPreview->SetTexture(m_globalPreviewRenderTexture);
 }

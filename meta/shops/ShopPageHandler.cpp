@@ -82,15 +82,10 @@ void ShopPageHandler::Describe(Type<ShopPageHandler>& type) {
         .Method("OnRewardedAdRewarded", [](Self&) { OnRewardedAdRewardedStatic(); });
 }
 
-void ShopPageHandler::Reset() {
-    IsShowing = false;
-    OnGoldGunRewardedAd.Clear();
-}
-
 void ShopPageHandler::Wake() {
     RandomUnlockButton::OnItemPickEvent.Add(this, &ShopPageHandler::RefreshCurrentButtons);
     ExchangeManager::OnExchangeSuccess.Add(this, &ShopPageHandler::RefreshCurrentButtons);
-    if (!m_hideGoldGunPanel) OnGoldGunRewardedAd.Add(this, &ShopPageHandler::OnRewardedAdUpdated);
+    if (!m_hideGoldGunPanel) OnGoldGunRewardedAd->Add(this, &ShopPageHandler::OnRewardedAdUpdated);
     ApplyTunedPrices();
     m_skinCategory = m_shopUIManager->PageSettings(0).SkinCategory;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/skins/SkinItem.h"
+#include "platform/scene/World.h"
 #include "platform/tween/Tween.h"
 
 namespace kavrel {
@@ -19,11 +20,10 @@ public:
     static void Describe(Type<ShopPageHandler>& type);
 
     /// Some shop is on screen.
-    static inline bool IsShowing = false;
+    static inline WorldLocal<bool> IsShowing{false};
     /// A video was watched for the equipped gun. The gun shop hears it first, and books it.
-    static inline Event<> OnGoldGunRewardedAd;
-    static void OnRewardedAdRewardedStatic() { OnGoldGunRewardedAd(); }
-    static void Reset();
+    static inline WorldLocal<Event<>> OnGoldGunRewardedAd;
+    static void OnRewardedAdRewardedStatic() { (*OnGoldGunRewardedAd)(); }
 
     void OnViewHide();
     /// Between the equipped gun and its golden variant.

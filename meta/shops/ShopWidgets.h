@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/shop/ShopUIItemSlot.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 
@@ -33,7 +34,7 @@ private:
 class GameTip final : public Component {
 public:
     static void Describe(Type<GameTip>& type);
-    static inline Ref<GameTip> instance;
+    static inline WorldLocal<Ref<GameTip>> instance;
 
     void ShowTip(std::string_view info);
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Event.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 
@@ -14,7 +15,7 @@ class GuideManager final : public Component {
 public:
     static void Describe(Type<GuideManager>& type);
 
-    static inline Ref<GuideManager> instance;
+    static inline WorldLocal<Ref<GuideManager>> instance;
 
     void ShowGuide(Ref<SceneObject> target, std::string_view info, float delay, Delegate<> clickAction = {});
     void ShowGuide(Ref<RectTransform> target, std::string_view info, float delay, Delegate<> clickAction);

@@ -83,7 +83,7 @@ void AlternativeLevelUI::Update() {
 // The old level is gone only at the end of this frame, and the new one has started only in the frame after
 // its load.
 void AlternativeLevelUI::OnReward() {
-    if (!std::exchange(isShowing, false)) return;
+    if (!std::exchange(*isShowing, false)) return;
     Levels().UnloadLevel();
     Levels().ShouldLoadAlternativeLevel = true;
     m_loadFromPopup = true;
@@ -105,7 +105,7 @@ void AlternativeLevelUI::LoadAlternative() {
 }
 
 void AlternativeLevelUI::Close() {
-    if (!std::exchange(isShowing, false)) return;
+    if (!std::exchange(*isShowing, false)) return;
     m_uiView->Hide();
     Haptics::Play(HapticType::Selection);
     SingletonHelper::Get<TitleScreen>()->NextStep();

@@ -3,6 +3,7 @@
 #include "framework/levels/LevelSettings.h"
 #include "framework/skins/SkinItem.h"
 #include "monetization/offers/ItemPreview.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 class Text;
@@ -18,7 +19,7 @@ public:
 
     enum class AlternativeLevelType { BOSS, BONUS };
 
-    static inline bool isShowing = false;
+    static inline WorldLocal<bool> isShowing{false};
 
     bool OnGameAboutToLaunch();
     void Show();

@@ -238,7 +238,7 @@ void BulletWheelUI::BlendBackground(Color top, Color bottom, float seconds) {
 }
 
 void BulletWheelUI::CloseUI() {
-    if (m_isSpinning || !std::exchange(isShowing, false)) return;
+    if (m_isSpinning || !std::exchange(*isShowing, false)) return;
     tmpCallBack = {};
     UiEvents::Send("HideLotteryPanel");
     HideTypePanels();

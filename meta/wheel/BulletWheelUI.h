@@ -2,6 +2,7 @@
 
 #include "gameplay/guns/InputController.h"
 #include "platform/base/DateTime.h"
+#include "platform/scene/World.h"
 #include "platform/tween/Tween.h"
 
 namespace kavrel {
@@ -25,7 +26,7 @@ class BulletWheelUI final : public Component {
 public:
     static void Describe(Type<BulletWheelUI>& type);
 
-    static inline bool isShowing = false;
+    static inline WorldLocal<bool> isShowing{false};
 
     static DateTime GetNextFreeSpinDate();
     static TimeSpan GetTimeUntilNextFreeSpin(DateTime date) { return GetNextFreeSpinDate() - date; }

@@ -70,7 +70,7 @@ void OmniPushItem::Hide() {
 }
 
 void OmniPushItem::Close() {
-    currentOmniPushItem = {};
+    currentOmniPushItem = nullptr;
     Hide();
 }
 

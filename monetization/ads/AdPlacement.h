@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 class CanvasGroup;
@@ -44,7 +45,7 @@ private:
     void CheckShow();
     void Hide();
 
-    static inline Ref<OmniPushItem> currentOmniPushItem;
+    static inline WorldLocal<Ref<OmniPushItem>> currentOmniPushItem;
     Ref<RectTransform> content;
     bool isShowing = false;
 };

@@ -5,6 +5,7 @@
 #include "kit/core/Singleton.h"
 #include "platform/base/Json.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 class Button;
@@ -59,7 +60,7 @@ public:
 class InterstitialAd final : public Lanthorn::Singleton<InterstitialAd> {
 public:
     /// Only the cheat menu reads it, for its label.
-    static inline bool AdsDisabled = false;
+    static inline WorldLocal<bool> AdsDisabled{false};
 
     /// Calls back at once, without waiting for the ad.
     void TryDisplayAd(const Delegate<>& callback);

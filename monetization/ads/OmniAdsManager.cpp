@@ -65,8 +65,8 @@ void OmniAdsManager::Describe(Type<OmniAdsManager>& type) {
         .Field("noAdsView", &OmniAdsManager::noAdsView)
         .Field("noAdsBtn", &OmniAdsManager::noAdsBtn)
         .Field("exchangeBtn", &OmniAdsManager::exchangeBtn)
-        .Property("OpenExchange", [](OmniAdsManager&) { return OpenExchange; })
-        .Property("CurrentWheelShowType", [](OmniAdsManager&) { return CurrentWheelShowType; });
+        .Property("OpenExchange", [](OmniAdsManager&) { return *OpenExchange; })
+        .Property("CurrentWheelShowType", [](OmniAdsManager&) { return *CurrentWheelShowType; });
 }
 
 void OmniAdsManager::Wake() {
@@ -124,7 +124,7 @@ void OmniAdsManager::OnGameParamInfo(bool got) {
     IsGameParamInfoGot = true;
 
     const std::optional<int> wheel =
-        status.empty() ? static_cast<int>(CurrentWheelShowType) : ParseNumber<int>(status);
+        status.empty() ? static_cast<int>(*CurrentWheelShowType) : ParseNumber<int>(status);
     if (!wheel) return;
     CurrentWheelShowType = static_cast<WheelShowType>(*wheel);
     OpenExchange = ParseNumber<int>(exchange) == 1;

@@ -2,6 +2,7 @@
 
 #include "framework/economy/GItem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 
@@ -28,16 +29,16 @@ public:
                                     coin_mfzs = "coin_mfzs", skin_mfzs = "skin_mfzs", skin = "skin",
                                     level_fail_mfzs = "level_fail_mfzs";
 
-    static inline Ref<OmniAdsManager> instance;
+    static inline WorldLocal<Ref<OmniAdsManager>> instance;
     // What the platform's game parameters say, once they have come.
-    static inline bool IsGameParamInfoGot = false;
-    static inline bool OpenExchange = false;
+    static inline WorldLocal<bool> IsGameParamInfoGot{false};
+    static inline WorldLocal<bool> OpenExchange{false};
     /// Any other number turns the wheel off.
-    static inline WheelShowType CurrentWheelShowType = WheelShowType::Button;
-    static WheelShowType GetWheelShowType() { return CurrentWheelShowType; }
+    static inline WorldLocal<WheelShowType> CurrentWheelShowType{WheelShowType::Button};
+    static WheelShowType GetWheelShowType() { return *CurrentWheelShowType; }
     /// Would answer every question about a video in a development editor, which the game never runs in, so
     /// nothing reads it. The key M flips it.
-    static inline bool isInternetReady = false;
+    static inline WorldLocal<bool> isInternetReady{false};
 
     /// False when a rule forbids it. Nothing tells of its end.
     static bool showInterstitial(const std::string& place);

@@ -33,11 +33,11 @@ std::string FPSReport::ToString() const {
 }
 
 FPSMonitor& FPSMonitor::AssertInstanceExists() {
-    if (instance) return *instance;
+    if (instance) return **instance;
     SceneObject& object = SceneObject::Create("__FPS_MONITOR__");
     object.MakePersistent();
     instance = object.AddComponent<FPSMonitor>();
-    return *instance;
+    return **instance;
 }
 
 void FPSMonitor::StartRecording() {

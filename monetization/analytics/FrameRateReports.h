@@ -4,6 +4,7 @@
 #include <span>
 
 #include "framework/analytics/AnalyticManager.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 
@@ -34,7 +35,7 @@ private:
     static FPSMonitor& AssertInstanceExists();
     void Update() override;
 
-    static inline Ref<FPSMonitor> instance;
+    static inline WorldLocal<Ref<FPSMonitor>> instance;
     std::vector<FPSReport> tape;
     std::vector<float> frames;
 };

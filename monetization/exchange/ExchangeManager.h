@@ -3,6 +3,7 @@
 #include <set>
 
 #include "framework/shop/ShopButtons.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 
@@ -26,7 +27,7 @@ public:
         void SetChanceAmount(int amount) const { SetProductAmount(gameProductId, amount); }
     };
 
-    static inline Ref<ExchangeManager> instance;
+    static inline WorldLocal<Ref<ExchangeManager>> instance;
     static inline Event<> OnGetNoAds;
     // Nothing raises these two.
     static inline Event<> OnGetGift;

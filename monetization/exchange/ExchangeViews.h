@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monetization/ads/AdPlacement.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 class Button;
@@ -32,7 +33,7 @@ private:
 
 class NoAdsView final : public ExchangeOffer {
 public:
-    static inline bool isShowing = false;
+    static inline WorldLocal<bool> isShowing{false};
 
 private:
     void Start() override;
@@ -42,7 +43,7 @@ private:
 
 class ExchangeEnergyView final : public ExchangeOffer {
 public:
-    static inline bool isShowing = false;
+    static inline WorldLocal<bool> isShowing{false};
 
 private:
     void Start() override;
@@ -55,7 +56,7 @@ class ConfirmView final : public PanelBase {
 public:
     static void Describe(Type<ConfirmView>& type);
 
-    static inline bool isShowing = false;
+    static inline WorldLocal<bool> isShowing{false};
 
     void OnExchangeSuccess(const std::string& info) { Tell(true, info); }
     void OnExchangeFail(const std::string& info) { Tell(false, info); }
@@ -77,7 +78,7 @@ class EnergyText final : public Component {
 public:
     static void Describe(Type<EnergyText>& type);
 
-    static inline Ref<EnergyText> CurrentEnergyText;
+    static inline WorldLocal<Ref<EnergyText>> CurrentEnergyText;
 
     void OnCurrencyChanged(int newAmount) { RefreshText(newAmount, false); }
     void RefreshText(int amount, bool forceUpdate);

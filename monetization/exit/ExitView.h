@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monetization/ads/AdPlacement.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 class Button;
@@ -13,7 +14,7 @@ class ExitView final : public PanelBase {
 public:
     static void Describe(Type<ExitView>& type);
 
-    static inline bool IsShowing = false;
+    static inline WorldLocal<bool> IsShowing{false};
 
     /// Writes every store that the game has.
     static void SaveData();

@@ -5,6 +5,7 @@
 #include "framework/core/Singleton.h"
 #include "gameplay/guns/InputController.h"
 #include "platform/scene/Event.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 class Image;
@@ -51,7 +52,7 @@ public:
     static void Describe(Type<PowerRewardCallback>& type);
 
     /// From the moment the offer is decided on, before it can be seen.
-    static inline bool isShowing = false;
+    static inline WorldLocal<bool> isShowing{false};
     static inline Event<> OnHideEvent;
 
     void TryToShow();

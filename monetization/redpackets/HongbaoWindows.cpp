@@ -103,7 +103,7 @@ void HongbaoUIs::Describe(Type<HongbaoUIs>& type) { type.Field("uis", &HongbaoUI
 
 HongbaoUIs& HongbaoUIs::inst() {
     if (!s_registered) Instantiate(Assets::Resource<SceneObject>("HongbaoStarterCanvas"));
-    return *s_registered;
+    return **s_registered;
 }
 
 void HongbaoUIs::Wake() {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Event.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 class Canvas;
@@ -89,7 +90,7 @@ private:
         return found == uis.end() ? nullptr : found->template As<T>();
     }
 
-    static inline Ref<HongbaoUIs> s_registered;
+    static inline WorldLocal<Ref<HongbaoUIs>> s_registered;
     std::vector<Ref<HongbaoUI>> uis;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "platform/base/DateTime.h"
 #include "platform/scene/Event.h"
@@ -158,21 +160,47 @@ public:
 };
 
 /// A static that starts afresh in each world, so that nothing leaks from one run in a process to the next.
+/// Game state that is not the process's own lives in one of these, or in the world itself.
+///
+/// It reads and assigns as the value it holds (`IsShowing = true`, `if (IsShowing)`). In each world the value
+/// starts as a copy of the initial one, or default-constructed when there is none.
 template <class T>
 class WorldLocal {
 public:
-    T& operator*() {
+    WorldLocal() = default;
+    WorldLocal(T initial) requires std::copy_constructible<T> : m_initial(std::move(initial)) {}
+    WorldLocal(const WorldLocal&) = delete;
+
+    T& operator*() const {
         if (m_serial != World::Serial()) [[unlikely]] {
             m_serial = World::Serial();
+            if constexpr (std::copy_constructible<T>) {
+                if (m_initial) return m_value.emplace(*m_initial);
+            }
             m_value.emplace();
         }
         return *m_value;
     }
-    T* operator->() { return &**this; }
+    /// On a `Ref`, it reaches through to what the handle points at.
+    decltype(auto) operator->() const {
+        if constexpr (std::derived_from<T, RefBase>) {
+            return static_cast<T&>(**this);
+        } else {
+            return &**this;
+        }
+    }
+    operator T&() const { return **this; }
+    explicit operator bool() const requires std::derived_from<T, RefBase> { return bool(**this); }
+    WorldLocal& operator=(T value) {
+        **this = std::move(value);
+        return *this;
+    }
 
 private:
-    std::optional<T> m_value;
-    int m_serial = -1;
+    std::optional<T> m_initial;
+    // Made afresh on the first use in each world, which counts as reading it.
+    mutable std::optional<T> m_value;
+    mutable int m_serial = -1;
 };
 
 }  // namespace kavrel

@@ -230,13 +230,13 @@ TEST_F(ToolsTest, TheJoystickDeflectsFromWhereTheFingerLanded) {
     Spawn(
         R"({"components": {"VirtualJoystick": {"m_joystickPreferredSize": {"size": 1, "unit": "INCH"}, "m_resetInputOnRelease": false}}})");
     Drag(kFreeSpace, {80, 0});
-    EXPECT_NEAR(VirtualJoystick::JoyStickInput.x, 0.5f, 1e-4);
+    EXPECT_NEAR(VirtualJoystick::JoyStickInput->x, 0.5f, 1e-4);
     Drag(kFreeSpace, {240, -240});
-    EXPECT_NEAR(Length(VirtualJoystick::JoyStickInput), 1, 1e-4);
-    EXPECT_EQ(VirtualJoystick::JoyStickVerticalInputRelative, -1);
-    EXPECT_EQ(VirtualJoystick::JoyStickVerticalUnsignedInputRelative, 0);
+    EXPECT_NEAR(Length(*VirtualJoystick::JoyStickInput), 1, 1e-4);
+    EXPECT_EQ(*VirtualJoystick::JoyStickVerticalInputRelative, -1);
+    EXPECT_EQ(*VirtualJoystick::JoyStickVerticalUnsignedInputRelative, 0);
     Drag(LocateButton("OpenShop"), {0, 300});
-    EXPECT_LT(VirtualJoystick::JoyStickInput.y, 0) << "a touch on the UI does not start it";
+    EXPECT_LT(VirtualJoystick::JoyStickInput->y, 0) << "a touch on the UI does not start it";
 }
 
 TEST_F(ToolsTest, AToggleSlidesAndAMashedButtonClicksOnce) {

@@ -67,7 +67,7 @@ TEST_F(AdsTest, TheStatisticsNameLevelsAndUnlocksAsThePlatformExpects) {
     RunSeconds(2.1f);
     EXPECT_THAT(TakeCalls("finishLevel"), ElementsAre(R"(["3","0"])"));
 
-    OmniAdsManager& hub = *OmniAdsManager::instance;
+    OmniAdsManager& hub = **OmniAdsManager::instance;
     hub.OnInGame(true, false, true);
     hub.OnUpgrade(true, 4);
     for (const char* item : {"guns/Riffle_7", "guns/Riffle_12", "reticles/R_2_1", "pawns/CS_1_2",

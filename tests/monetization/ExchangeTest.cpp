@@ -17,7 +17,7 @@ protected:
                                                [this](const std::string& text) { told.push_back(text); });
         ExchangeManager::OnExchangeFail.Add(&Exchange(), [this] { told.push_back("failed"); });
     }
-    static ExchangeManager& Exchange() { return *ExchangeManager::instance; }
+    static ExchangeManager& Exchange() { return **ExchangeManager::instance; }
 
     /// Plays the points service by hand: one notice, this record, and this verdict on it.
     void Deliver(const std::string& record, const std::string& verdict = "1") {

@@ -31,7 +31,8 @@ constexpr int kTrapVictims = 6;
 constexpr float kTrapClearance = 5;
 /// Barrels this close together light each other.
 constexpr float kFuseReach = 5.5f;
-constexpr LayerMask kObstructions = LayerMask::Of({0, 8, 15});
+constexpr LayerMask kObstructions =
+    LayerMask::Of({PhysicsLayer::World, PhysicsLayer::Targets, PhysicsLayer::Loads});
 
 Camera& Eye() { return *CameraRig().GetCamera(); }
 

@@ -16,7 +16,7 @@ namespace kavrel {
 namespace {
 
 /// What a pawn cannot pass: the world, and the walls that only pawns meet.
-constexpr LayerMask kSolid = LayerMask::Of({0, 14});
+constexpr LayerMask kSolid = LayerMask::Of({PhysicsLayer::World, PhysicsLayer::PawnWalls});
 /// Half a pawn's height, at scale 1.
 constexpr float kHalfHeight = 0.65f;
 /// Over its feet, at scale 1, where a move must cross nothing solid: its knees, under the top of a parapet,

@@ -7,7 +7,7 @@ namespace {
 using AudioMrgTest = YardTest;
 
 TEST_F(AudioMrgTest, SourcesAreReusedAndTheMusicNeverDoubles) {
-    AudioMrg& audio = *AudioMrg::instance;
+    AudioMrg& audio = **AudioMrg::instance;
     for (int i = 0; i < 5; ++i) {
         audio.PlayBgm();
         audio.PlaySound(AudioClipPath::shoot, false);
