@@ -50,6 +50,7 @@ void Parachute::OnHouseReached() {
 void Parachute::FinishLanding() {
     using SingletonHelper::IsSingletonSet;
     try {
+        if (LastParachute == this) TargetSpawnZone->RevealCitizenCount();
         HandCameraBack();
         Vanish();
     } catch (const NullReference&) {

@@ -25,6 +25,8 @@ namespace {
 /// Outside a boss level, a mini-boss comes in place of this many zombies.
 constexpr int kMiniBossWorth = 5;
 constexpr float kDoorSeconds = 1;
+constexpr float kCountRevealDelay = 0.6f;
+constexpr float kCountPunchSeconds = 0.4f;
 
 int CitizenCount() { return MainSaveData().CitizenNumberUpgradeLevel + Dosage::BaseSurvivorNumber; }
 
@@ -89,6 +91,12 @@ void SpawnZone::OnLaunchGame() {
         m_pawnNumber = ToInt(Dosage::ZombieCountMultiplier * static_cast<float>(m_pawnNumber));
     m_currentTrapDoorTween.Kill();
     m_trapdoor->SetLocalRotation(kNoRotation);
+    // A parachutist still in the air is gone, and the count shows as a landing would have left it.
+    if (m_isCountAwaitingLanding) {
+        m_isCountAwaitingLanding = false;
+        m_citizenText->SetText(std::to_string(CitizenCount()));
+        m_citizenText->SetEnabled(true);
+    }
 }
 
 void SpawnZone::StartSpawn() {
@@ -146,7 +154,6 @@ void SpawnZone::OpenDoor() {
         AudioMrg::instance->PlaySound(AudioClipPath::door, false);
         return OnDoorOpenEvent();
     }
-    m_citizenText->SetOnTop(false);
     Tween::Scale(m_citizenText->Owner(), 0, 0.4f).From(kOne).SetDelay(0.3f).SetEase(Ease::InBack);
     m_animator->SetTrigger(HouseAnimator::OpenDoor);
 }
@@ -157,11 +164,25 @@ void SpawnZone::SpawnBumpFX() { m_bumpFX->Play(); }
 void SpawnZone::SpawnExploFX() { m_explosionFX->Play(); }
 
 void SpawnZone::OpenTrapDoor() {
-    // Parachutists drop through the count on their way in, and it is what the player watches.
-    m_citizenText->SetOnTop(true);
+    // The count would stand in front of the parachutist and his canopy all the way down.
+    m_countReveal.Kill();
+    m_citizenText->SetEnabled(false);
+    m_isCountAwaitingLanding = true;
     if (std::exchange(m_isTrapDoorOpen, true)) return;
-    m_citizenText->SetEnabled(true);
     SwingTrapDoor(110);
+}
+
+void SpawnZone::RevealCitizenCount() {
+    if (!std::exchange(m_isCountAwaitingLanding, false)) return;
+    m_citizenText->SetText(std::to_string(CitizenCount()));
+    m_citizenText->SetEnabled(true);
+    // Until the camera has pulled back most of the way, the grown house puts the count at the top of the
+    // screen, over the level's progress.
+    m_countReveal.Kill();
+    m_countReveal = Tween::Scale(m_citizenText->Owner(), 1, kCountPunchSeconds)
+                        .From(kZero)
+                        .SetDelay(kCountRevealDelay)
+                        .SetEase(Ease::OutBack);
 }
 
 void SpawnZone::SwingTrapDoor(float degrees) {
@@ -174,10 +195,8 @@ void SpawnZone::GrowHouse(bool lastCitizen) {
     Owner().SetLocalScale(m_houseOriginalScale);
     m_animator->Play("GrowHouse");
     m_citizenText->SetText(std::to_string(CitizenCount()));
-    Tween::PunchScale(m_citizenText->Owner(), Vector3(0.1f), 0.3f, 1, 1).From(kOne);
     m_plusOneCitizenFX->flip = IsLevelMirrored() ? kRight : kZero;
     m_plusOneCitizenFX->Play();
-    if (lastCitizen) m_citizenText->SetOnTop(false);
     if (!lastCitizen || m_currentTrapDoorTween.IsPlaying()) return;
     m_isTrapDoorOpen = false;
     SwingTrapDoor(0);

@@ -41,6 +41,9 @@ public:
     // For the lobby's parachutists.
     void OpenTrapDoor();
     void GrowHouse(bool lastCitizen);
+    /// Once the last parachutist has landed and the camera is pulling back: the count pops up at its new
+    /// value.
+    void RevealCitizenCount();
 
     // Raised by the house's clips.
     void SpawnBumpFX();
@@ -75,7 +78,10 @@ private:
     int m_bossLevelBossToSpawn = 0;
 
     bool m_isTrapDoorOpen = false;
+    /// Hidden while a parachutist drops onto the house.
+    bool m_isCountAwaitingLanding = false;
     Tween m_currentTrapDoorTween;
+    Tween m_countReveal;
     Ref<Animator> m_animator;
     Vector3 m_houseOriginalScale = kOne;
 };

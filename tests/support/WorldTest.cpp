@@ -21,7 +21,7 @@ WorldTest::WorldTest() : types(GameTypes()) { Restart(); }
 void WorldTest::Restart() {
     if (world) world->Quit();
     world.reset();
-    GameOptions options{.dataFolder = UserFolderPath(), .width = 540, .height = 960};
+    GameOptions options{.dataFolder = UserFolderPath(), .width = screenWidth, .height = screenHeight};
     options.world.assetFolders = {m_folder.Path() / "assets", FixtureFolder() / "assets"};
     options.world.calendarStart = DateTime(2030, 1, 15, 10);
     std::filesystem::create_directories(options.dataFolder);

@@ -42,6 +42,9 @@ protected:
     std::filesystem::path UserFolderPath() const { return m_folder.Path() / "user"; }
 
     ErrorWatch errors;
+    /// In pixels, for the next `Restart`.
+    int screenWidth = 540;
+    int screenHeight = 960;
     /// Tests may add their own types and hooks at any time.
     TypeRegistry types;
 

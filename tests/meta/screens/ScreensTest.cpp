@@ -1,6 +1,7 @@
 #include "framework/core/NGameplayCore.h"
 #include "framework/levels/LevelManager.h"
 #include "gameplay/crowd/CrowdManager.h"
+#include "gameplay/spawning/Parachute.h"
 #include "meta/audio/AudioMrg.h"
 #include "meta/results/GaugeUI.h"
 #include "meta/results/WinScreenTovin.h"
@@ -10,6 +11,7 @@
 #include "monetization/exchange/ExchangeManager.h"
 #include "monetization/offers/ResultOffers.h"
 #include "platform/phone/Haptics.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -178,7 +180,7 @@ TEST_F(ScreensTest, EachUpgradeIsBoughtWithCoinsOrAVideoUpToItsMaximum) {
     EXPECT_EQ(The<UpgradeManager>().GetCitizenUpgradePrice(), 14856);
 }
 
-TEST_F(ScreensTest, WhileASurvivorParachutesInTheHousesCountShowsAndThePromptGivesWay) {
+TEST_F(ScreensTest, WhileASurvivorParachutesInTheHousesCountAndThePromptGiveWay) {
     Launch();
     const TextMesh& count = *SceneObject::Find("Home/CitizenText")->GetComponent<TextMesh>();
     const CanvasGroup& prompt = *SceneObject::Find("Title/Prompt")->GetComponent<CanvasGroup>();
@@ -186,12 +188,55 @@ TEST_F(ScreensTest, WhileASurvivorParachutesInTheHousesCountShowsAndThePromptGiv
     PlayerInventory().SetMoney(Coin(), 2000);
     Tap("SurvivorUpgrade");
     RunSeconds(1);
-    EXPECT_TRUE(count.IsOnTop());
+    EXPECT_FALSE(count.IsEnabled());
     EXPECT_EQ(prompt.alpha, 0);
     RunSeconds(8);
-    EXPECT_FALSE(count.IsOnTop());
+    EXPECT_TRUE(count.IsEnabled());
+    EXPECT_EQ(count.Owner().LocalScale(), kOne);
     EXPECT_EQ(prompt.alpha, 1);
     EXPECT_EQ(count.GetText(), "6");
+}
+
+TEST_F(ScreensTest, ALevelStartedUnderAParachutistShowsTheHousesNewCount) {
+    Launch();
+    const TextMesh& count = *SceneObject::Find("Home/CitizenText")->GetComponent<TextMesh>();
+    PlayerInventory().SetMoney(Coin(), 2000);
+    Tap("SurvivorUpgrade");
+    RunSeconds(1);
+    SetState(NEGameState::INGAME);
+    RunFrames(2);
+    EXPECT_FALSE(Parachute::LastParachute);
+    EXPECT_TRUE(count.IsEnabled());
+    EXPECT_EQ(count.GetText(), "6");
+}
+
+TEST_F(ScreensTest, ALandingSurvivorAndTheHousesCountCoverNeitherEachOtherNorTheLevelMap) {
+    int citizens = 5;
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1200}, {720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        screenWidth = width;
+        screenHeight = height;
+        Restart();
+        Launch();
+        PlayerInventory().SetMoney(Coin(), 20000);
+        Tap("SurvivorUpgrade");
+        const TextMesh& count = *SceneObject::Find("Home/CitizenText")->GetComponent<TextMesh>();
+        const auto corners = RectTransform::Of(*SceneObject::Find("Title/LevelMap")).WorldCorners();
+        const Rect levelMap = {corners[0].x, corners[0].y, corners[2].x - corners[0].x,
+                               corners[2].y - corners[0].y};
+        int framesShown = 0;
+        for (int frame = 0; frame < 10 * 60; ++frame) {
+            RunFrames();
+            if (!count.IsEnabled() || count.Owner().LocalScale().x < 0.05f) continue;
+            ++framesShown;
+            ASSERT_FALSE(Parachute::LastParachute && Parachute::LastParachute->Owner().IsActive())
+                << "at frame " << frame;
+            const Vector2 onScreen = Camera::Main()->WorldToScreen(count.Owner().Position());
+            ASSERT_FALSE(levelMap.Contains(onScreen)) << "at frame " << frame;
+        }
+        EXPECT_GT(framesShown, 60);
+        EXPECT_EQ(count.GetText(), std::to_string(++citizens));
+    }
 }
 
 TEST_F(ScreensTest, OfflineIncomeStartsAfterAnHourAndStopsAfterTwoDays) {
