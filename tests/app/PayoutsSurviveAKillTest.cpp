@@ -246,10 +246,10 @@ TEST_F(PayoutsSurviveAKillTest, APurchaseIsCreditedWhatEverAnEarlierKillAndADama
         RestartOn(damaged);
         errors.Take();
 
-        const int before = ExchangeManager::instance->product_skip.chanceAmount();
-        BuyInPointsShop("skip");
+        const int before = ExchangeManager::instance->product_gunPower.chanceAmount();
+        BuyInPointsShop("gun_power");
         RunFrames(6);
-        EXPECT_EQ(ExchangeManager::instance->product_skip.chanceAmount(), before + 1);
+        EXPECT_EQ(ExchangeManager::instance->product_gunPower.chanceAmount(), before + 1);
     }
     EXPECT_GE(leftBehind.size(), 2u);
 }
