@@ -55,6 +55,7 @@ double CoinsOnTheWay::Pay(Ref<GCurrency> currency, float amount) {
     // The wallet rounds the sum, and refuses what is not a payment: what hides is what it gained.
     const double paid = inventory.GetMoney(currency) - before;
     hidden += paid - amount;
+    OnShownChanged(currency);
     return paid;
 }
 
@@ -65,7 +66,7 @@ void CoinsOnTheWay::Land(Ref<GCurrency> currency, double amount) {
     constexpr double kNothing = 1e-6;
     found->second -= std::min(amount, found->second);
     if (found->second <= kNothing) onTheWay->erase(found);
-    OnLanded(currency);
+    OnShownChanged(currency);
 }
 
 Routine ShowCoinsLanding(Ref<GCurrency> currency, double amount, float delay) {

@@ -12,8 +12,8 @@ inline constexpr float kCoinAnimationSeconds = 1.8f;
 /// counting show a reward that was stored when it was decided, so a quit or a kill at any frame keeps it.
 class CoinsOnTheWay {
 public:
-    /// Raised whenever some of a currency's coins land, for the counters to show them.
-    static inline Event<Ref<GCurrency>> OnLanded;
+    /// Raised whenever what the counters of a currency should show changes apart from the wallet.
+    static inline Event<Ref<GCurrency>> OnShownChanged;
 
     /// What the counters of that currency leave out of the wallet's amount.
     static double Of(Ref<GCurrency> currency);

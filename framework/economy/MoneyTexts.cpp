@@ -24,7 +24,7 @@ void CoinText::Wake() {
     PlayerInventory().RegisterOnMoneyChange(m_coinCurrency, {this, &CoinText::OnCurrencyChanged});
     m_currencyIcon->SetSprite(m_coinCurrency->Icon);
     m_uiView->onShowStarted.Add(this, &CoinText::BecomeCurrent);
-    CoinsOnTheWay::OnLanded.Add(this, &CoinText::OnCoinsLanded);
+    CoinsOnTheWay::OnShownChanged.Add(this, &CoinText::OnShownChanged);
     RefreshText(Shown(PlayerInventory().GetMoney(m_coinCurrency)), false);
 }
 
@@ -37,7 +37,7 @@ void CoinText::OnCurrencyChanged(Ref<GCurrency>, float newAmount, float) {
     RefreshText(Shown(newAmount), false);
 }
 
-void CoinText::OnCoinsLanded(Ref<GCurrency> currency) {
+void CoinText::OnShownChanged(Ref<GCurrency> currency) {
     if (currency == m_coinCurrency) RefreshText(Shown(PlayerInventory().GetMoney(m_coinCurrency)), false);
 }
 

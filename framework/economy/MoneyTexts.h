@@ -29,7 +29,7 @@ private:
     void Wake() override;
     void OnEnable() override { BecomeCurrent(); }
     void BecomeCurrent();
-    void OnCoinsLanded(Ref<GCurrency> currency);
+    void OnShownChanged(Ref<GCurrency> currency);
     int Shown(float held) const;
 
     Ref<GCurrency> m_coinCurrency;

@@ -1,11 +1,13 @@
 #include <functional>
 
 #include "framework/core/NGameplayCore.h"
+#include "framework/economy/MoneyTexts.h"
 #include "framework/levels/LevelManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "monetization/exchange/ExchangeManager.h"
 #include "platform/storage/StoredFile.h"
 #include "platform/storage/UserFolder.h"
+#include "platform/ui/Text.h"
 #include "tests/monetization/SdkTest.h"
 
 namespace kavrel {
@@ -220,6 +222,25 @@ TEST_F(PayoutsSurviveAKillTest, AWonLevelIsStoredWithWhatContinuePaysAndAClaimAd
     world->Quit();
     RestartOn(TakeDisk());
     ExpectWon(kLevelMoney, true);
+}
+
+TEST_F(PayoutsSurviveAKillTest, TheCounterCountsUpToWhatTheWalletHeldFromTheTap) {
+    ReachVictory();
+    const Ref<CoinText> counter = CoinText::CurrentCoinText;
+    ASSERT_TRUE(counter);
+    const auto shown = [&] { return std::stoi(counter->Owner().GetComponent<Text>()->GetText()); };
+    Tap("Continue");
+    EXPECT_FLOAT_EQ(Wallet(), kStoredCoins + kLevelMoney);
+    std::vector<int> counts;
+    for (int frame = 0; frame < RoundToInt(2.5f / kFrame); ++frame) {
+        if (counts.empty() || counts.back() != shown()) counts.push_back(shown());
+        RunFrames();
+    }
+    // From the first coin at 0.8 s to the last, a step for each.
+    EXPECT_EQ(counts.front(), 1000);
+    EXPECT_EQ(counts.back(), 1149);
+    EXPECT_GE(counts.size(), 15u);
+    EXPECT_TRUE(std::ranges::is_sorted(counts));
 }
 
 // A kill just after the platform confirmed an order, but before the game heard so, leaves that order among
