@@ -172,6 +172,10 @@ const std::vector<PayoutsSurviveAKillTest::Payout>& PayoutsSurviveAKillTest::Pay
              const auto [spent, owed] = self.SpentAndOwed();
              EXPECT_LE(Credited(), spent);
              EXPECT_GE(Credited() + owed, spent);
+             // The next purchase brings in whatever was owed, and nothing twice.
+             self.BuyInPointsShop("skip");
+             self.RunFrames(6);
+             EXPECT_EQ(self.SpentAndOwed(), std::pair(Credited(), 0));
          }},
     };
     return payouts;
