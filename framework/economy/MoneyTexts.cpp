@@ -1,6 +1,7 @@
 #include "framework/economy/MoneyTexts.h"
 
 #include "framework/core/NGameplayCore.h"
+#include "framework/economy/CoinAnimation.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/time/ComponentExt.h"
 #include "platform/scene/Time.h"
@@ -23,13 +24,24 @@ void CoinText::Wake() {
     PlayerInventory().RegisterOnMoneyChange(m_coinCurrency, {this, &CoinText::OnCurrencyChanged});
     m_currencyIcon->SetSprite(m_coinCurrency->Icon);
     m_uiView->onShowStarted.Add(this, &CoinText::BecomeCurrent);
-    RefreshText(ToInt(PlayerInventory().GetMoney(m_coinCurrency)), false);
+    CoinsOnTheWay::OnShownChanged.Add(this, &CoinText::OnShownChanged);
+    RefreshText(Shown(PlayerInventory().GetMoney(m_coinCurrency)), false);
 }
 
 void CoinText::BecomeCurrent() {
     CurrentCoinText = this;
-    RefreshText(ToInt(PlayerInventory().GetMoney(m_coinCurrency)), true);
+    RefreshText(Shown(PlayerInventory().GetMoney(m_coinCurrency)), true);
 }
+
+void CoinText::OnCurrencyChanged(Ref<GCurrency>, float newAmount, float) {
+    RefreshText(Shown(newAmount), false);
+}
+
+void CoinText::OnShownChanged(Ref<GCurrency> currency) {
+    if (currency == m_coinCurrency) RefreshText(Shown(PlayerInventory().GetMoney(m_coinCurrency)), false);
+}
+
+int CoinText::Shown(float held) const { return ToInt(held - CoinsOnTheWay::Of(m_coinCurrency)); }
 
 void CoinText::RefreshText(int amount, bool forceUpdate) {
     if (forceUpdate || m_canvas->IsEnabled())

@@ -12,7 +12,8 @@ class UiView;
 
 namespace kavrel::inline NarvLib {
 
-/// Shows the wallet's amount of one currency in the animated text beside it.
+/// Shows the wallet's amount of one currency in the animated text beside it, less the coins still on their
+/// way to it.
 class CoinText final : public Component {
 public:
     static void Describe(Type<CoinText>& type);
@@ -23,12 +24,14 @@ public:
     Ref<Image> CurrencyIcon() const { return m_currencyIcon; }
     /// Unless forced, does nothing while its canvas is off.
     void RefreshText(int amount, bool forceUpdate);
-    void OnCurrencyChanged(Ref<GCurrency>, float newAmount, float) { RefreshText(ToInt(newAmount), false); }
+    void OnCurrencyChanged(Ref<GCurrency>, float newAmount, float);
 
 private:
     void Wake() override;
     void OnEnable() override { BecomeCurrent(); }
     void BecomeCurrent();
+    void OnShownChanged(Ref<GCurrency> currency);
+    int Shown(float held) const;
 
     Ref<GCurrency> m_coinCurrency;
     Ref<Image> m_currencyIcon;

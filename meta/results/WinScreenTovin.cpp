@@ -3,8 +3,10 @@
 #include "framework/core/NGameplayCore.h"
 #include "framework/economy/CoinAnimation.h"
 #include "framework/levels/LevelManager.h"
+#include "framework/save/SaveManager.h"
 #include "framework/screens/ResultScreens.h"
 #include "framework/shop/UI3DCamera.h"
+#include "framework/states/NGameManager.h"
 #include "framework/time/ComponentExt.h"
 #include "kit/effects/ShaderProperties.h"
 #include "kit/phone/AppRating.h"
@@ -87,7 +89,12 @@ void WinScreenTovin::Describe(Type<WinScreenTovin>& type) {
 
 void WinScreenTovin::Start() {
     m_preview->material->Require(kPreviewProperties, m_preview->Path());
+    s_screen = this;
     Owner().GetComponent<UiView>()->onShowStarted.Add(this, &WinScreenTovin::OnShow);
+    SingletonHelper::Get<SaveManager>()->OnAboutToPause.Add(this, &WinScreenTovin::PayWhatIsOwed);
+    NGameManager& game = *SingletonHelper::Get<NGameManager>();
+    game.RegisterOnEnterState(NEGameState::VICTORY, {this, &WinScreenTovin::OnVictory});
+    game.RegisterOnExitState(NEGameState::VICTORY, {this, &WinScreenTovin::OnLeaveVictory});
     Restore(m_victoryCanvas);
     Restore(m_skinPopupCanvas);
     const float percent = Unlocker().GetUnlockPercent();
@@ -112,14 +119,41 @@ void WinScreenTovin::OnShow() {
     if (OmniAdsManager::IsOppoChannel()) OmniAdsManager::showInterstitial(OmniAdsManager::level_up);
 }
 
+void WinScreenTovin::OnVictory() {
+    m_unclaimed = true;
+    m_paidBefore = 0;
+}
+
+void WinScreenTovin::OnLeaveVictory() {
+    m_unclaimed = false;
+    CoinsOnTheWay::Land(SingletonHelper::Get<GameSettings>()->ZombieCurrency, std::exchange(m_unshown, 0));
+}
+
+void WinScreenTovin::PayBeforeSaving() {
+    if (s_screen) s_screen->PayWhatIsOwed();
+}
+
+// Kept from the counters until a claim shows it, or the victory ends.
+void WinScreenTovin::PayWhatIsOwed() {
+    if (!m_unclaimed || GameState() != NEGameState::VICTORY) return;
+    const float money = SingletonHelper::Get<LevelManager>()->GetZombieMoney();
+    if (money <= m_paidBefore) return;
+    m_unshown +=
+        CoinsOnTheWay::Pay(SingletonHelper::Get<GameSettings>()->ZombieCurrency, money - m_paidBefore);
+    m_paidBefore = money;
+}
+
 void WinScreenTovin::OnClick(bool isMultiple) {
     if (!IsOfferingMoney()) return;
     m_stage = Stage::Paying;
     m_isMultiple = isMultiple;
     GroupOf(m_victoryCanvas)->interactable = false;
 
+    const Ref<GCurrency> coins = SingletonHelper::Get<GameSettings>()->ZombieCurrency;
     const float money = SingletonHelper::Get<LevelManager>()->GetZombieMoney();
-    StartRoutine(CoinAnimation(SingletonHelper::Get<GameSettings>()->ZombieCurrency, money));
+    const double paid = money > m_paidBefore ? CoinsOnTheWay::Pay(coins, money - m_paidBefore) : 0;
+    m_unclaimed = false;
+    StartRoutine(ShowCoinsLanding(coins, std::exchange(m_unshown, 0) + paid));
     ComponentExt::InvokeAfter(this, kCoinAnimationSeconds, {this, &WinScreenTovin::OnPaid});
     if (isMultiple) return;
     if (!Unlocker().CanUnlockSkin()) OmniAdsManager::hideOriginAds();

@@ -14,6 +14,7 @@ namespace kavrel {
 namespace {
 
 constexpr double kMinutesBeforeIncome = 60;
+constexpr float kSecondsBeforeIncomeShows = 1;
 
 int PriceAt(int level, int basePrice, float multiplier) {
     int price = basePrice;
@@ -60,13 +61,14 @@ int UpgradeManager::GetWeaponUpgradePrice() const {
                    Dosage::WeaponUpgradePriceMultiplier);
 }
 
+// The income is in the wallet from the start, so that a pause or a quit in the next moments, which stores
+// the new session's date, cannot store it without the income; its coins are shown a second later.
 void UpgradeManager::Start() {
     const float amount = GetOfflineEarningAmount(Calendar::Now());
     if (amount <= 0) return;
-    ComponentExt::InvokeAfter(this, 1, [this, amount] {
-        m_dollarFX->Play();
-        StartRoutine(CoinAnimation(SingletonHelper::Get<GameSettings>()->ZombieCurrency, amount));
-    });
+    const Ref<GCurrency> currency = SingletonHelper::Get<GameSettings>()->ZombieCurrency;
+    StartRoutine(ShowCoinsLanding(currency, CoinsOnTheWay::Pay(currency, amount), kSecondsBeforeIncomeShows));
+    ComponentExt::InvokeAfter(this, kSecondsBeforeIncomeShows, [this] { m_dollarFX->Play(); });
 }
 
 }  // namespace kavrel

@@ -1,5 +1,7 @@
 #include "monetization/desktop/DesktopSdk.h"
 
+#include <random>
+
 #include "framework/text/I18n.h"
 #include "monetization/sdk/AndroidBridge.h"
 #include "monetization/sdk/CoreManager.h"
@@ -111,6 +113,7 @@ void DesktopSdk::Order::Describe(Type<Order>& type) {
 void DesktopSdk::Account::Describe(Type<Account>& type) {
     type.Field("spent", &Account::spent)
         .Field("ordersPlaced", &Account::ordersPlaced)
+        .Field("series", &Account::series)
         .Field("unconfirmed", &Account::unconfirmed);
 }
 
@@ -126,6 +129,11 @@ DesktopSdk::DesktopSdk(const std::filesystem::path& overrides)
         Log::Warning("{} holds a negative count, read as 0", AccountPath().string());
         m_account.spent = std::max(m_account.spent, 0);
         m_account.ordersPlaced = std::max(m_account.ordersPlaced, 0);
+    }
+    // From the machine rather than the game's random stream, which a new run repeats.
+    if (m_account.series.empty()) {
+        std::random_device entropy;
+        m_account.series = fmt::format("{:08x}{:08x}", entropy(), entropy());
     }
 
     StandIn& bridge = Java::StandIns()->Class(Omni::AndroidBridge::kClass);
@@ -253,7 +261,7 @@ bool DesktopSdk::Buy(const DesktopSdkSettings::Product& product, int count) {
     const int64_t cost = int64_t{product.price} * count;
     if (!CanAfford(cost)) return false;
     m_account.ordersPlaced = m_account.ordersPlaced % std::numeric_limits<int>::max() + 1;
-    const std::string id = fmt::format("desktop-{}", m_account.ordersPlaced);
+    const std::string id = fmt::format("desktop-{}-{}", m_account.series, m_account.ordersPlaced);
     // No more than the balance, so the sum is at most the settings' points.
     m_account.spent += static_cast<int>(cost);
     m_account.unconfirmed.push_back({product.productId, id, std::to_string(count)});

@@ -67,6 +67,8 @@ private:
 
         int spent = 0;
         int ordersPlaced = 0;
+        /// Drawn when the account starts, so that a new account never gives an id that an old one gave.
+        std::string series;
         std::vector<Order> unconfirmed;
     };
 

@@ -53,12 +53,7 @@ void ExchangeManager::Product::Describe(Type<Product>& type) {
 }
 
 void ExchangeManager::Describe(Type<ExchangeManager>& type) {
-    type.Field("product_noAds", &ExchangeManager::product_noAds)
-        .Field("product_gunPower", &ExchangeManager::product_gunPower)
-        .Field("product_skip", &ExchangeManager::product_skip)
-        .Field("product_common_skin", &ExchangeManager::product_common_skin)
-        .Field("product_epic_skin", &ExchangeManager::product_epic_skin)
-        .Field("product_legend_skin", &ExchangeManager::product_legend_skin);
+    for (const auto& [name, product] : kProducts) type.Field(name, product);
 }
 
 int ExchangeManager::GetProductAmount(const std::string& key) { return Preferences::GetInt(key); }
@@ -78,9 +73,8 @@ void ExchangeManager::SetHadNoAds(bool had) {
 }
 
 ExchangeManager::Product* ExchangeManager::Find(std::string Product::*id, std::string_view value) {
-    for (Product* product : {&product_noAds, &product_gunPower, &product_skip, &product_common_skin,
-                             &product_epic_skin, &product_legend_skin}) {
-        if (product->*id == value) return product;
+    for (const auto& [name, product] : kProducts) {
+        if (this->*product.*id == value) return &(this->*product);
     }
     return nullptr;
 }
@@ -96,7 +90,7 @@ void ExchangeManager::Wake() {
     } catch (const std::exception& failure) {
         Log::Warning("The list of credited orders to confirm cannot be read: {}", failure.what());
     }
-    m_credited = m_unconfirmed;
+    m_creditedBefore = m_unconfirmed;
 }
 
 void ExchangeManager::Start() {
@@ -128,6 +122,7 @@ void ExchangeManager::AutoExchange(const Product* product, int count) {
 }
 
 void ExchangeManager::OnOutOrder(const std::string& outOrderId) {
+    if (DecodeUtf8(outOrderId).size() >= 2) m_placed.insert(outOrderId);
     const CoreManager::IntegralV2Callback onAnswer(this, [this](const std::string& answer) {
         Log::Info("设置下单成功回调222 = {}", answer);
         OnOrders(answer);
@@ -180,7 +175,10 @@ void ExchangeManager::OnOrders(const std::string& answer) {
         }
         Log::Info("Integral updateOrderState ==== {}", verdict);
         for (const Orders& list : {orders, ReadOrders(record, "lostOrderList")}) {
-            for (const Order& order : list) m_unconfirmed.erase({order.outOrderId, order.productId});
+            for (const Order& order : list) {
+                m_unconfirmed.erase({order.outOrderId, order.productId});
+                m_creditedBefore.erase({order.outOrderId, order.productId});
+            }
         }
         StoreUnconfirmed();
         Preferences::Save();
@@ -217,8 +215,12 @@ ExchangeManager::Receipt ExchangeManager::Credit(const Orders& orders) {
         const int count = ParseNumber<int>(order.num).value_or(0);
         if (count <= 0)
             Log::Warning("The order {} is skipped: \"{}\" is not a count", order.outOrderId, order.num);
-        if (!product || count <= 0 || creditedBefore.contains({order.outOrderId, order.productId})) continue;
+        const OrderKey key{order.outOrderId, order.productId};
+        if (!product || count <= 0 || creditedBefore.contains(key)) continue;
+        if (m_creditedBefore.contains(key) && !m_placed.contains(order.outOrderId)) continue;
 
+        if (m_creditedBefore.erase(key))
+            Log::Warning("The order {} was placed anew; the earlier one of that id is confirmed", key.first);
         if (!order.outOrderId.empty()) {
             m_credited.emplace(order.outOrderId, order.productId);
             m_unconfirmed.emplace(order.outOrderId, order.productId);

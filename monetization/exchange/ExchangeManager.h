@@ -38,6 +38,15 @@ public:
 
     Product product_noAds, product_gunPower, product_skip, product_common_skin, product_epic_skin,
         product_legend_skin;
+    /// Every product, by its field's name.
+    static constexpr std::array<std::pair<const char*, Product ExchangeManager::*>, 6> kProducts{{
+        {"product_noAds", &ExchangeManager::product_noAds},
+        {"product_gunPower", &ExchangeManager::product_gunPower},
+        {"product_skip", &ExchangeManager::product_skip},
+        {"product_common_skin", &ExchangeManager::product_common_skin},
+        {"product_epic_skin", &ExchangeManager::product_epic_skin},
+        {"product_legend_skin", &ExchangeManager::product_legend_skin},
+    }};
 
     // Every change is written at once.
     static int GetProductAmount(const std::string& key);
@@ -104,11 +113,16 @@ private:
 
     Ref<EnergyButton> m_energyButton;
     bool canAutoConsume = false;
-    /// By order and product, in case the platform confirms one twice.
+    /// By order and product, those credited in this run, in case the platform confirms one twice.
     std::set<OrderKey> m_credited;
     /// Those credited orders that the platform has not yet confirmed, kept in the preference store: a kill
     /// before the confirmation leaves them as lost orders, which must not be credited again.
     std::set<OrderKey> m_unconfirmed;
+    /// What the store held at the start. A kill just after the platform confirmed one leaves it here for
+    /// good, so it only holds back a lost order, never one that the platform has just placed.
+    std::set<OrderKey> m_creditedBefore;
+    /// The ids of the orders that the platform placed in this run.
+    std::set<std::string> m_placed;
 };
 
 }  // namespace kavrel

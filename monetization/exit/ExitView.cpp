@@ -2,6 +2,7 @@
 
 #include "framework/save/SaveManager.h"
 #include "kit/data/Data.h"
+#include "meta/results/WinScreenTovin.h"
 #include "meta/wheel/AlternativeLevelUI.h"
 #include "monetization/ads/OmniAdsManager.h"
 #include "monetization/exchange/ExchangeViews.h"
@@ -24,6 +25,7 @@ void ExitView::Describe(Type<ExitView>& type) {
 
 void ExitView::SaveData() {
     Lanthorn::Internal::Dosage::DosageUASetup::Cache();
+    WinScreenTovin::PayBeforeSaving();
     SingletonHelper::Get<SaveManager>()->OnApplicationPause_();
     Lanthorn::Data::Save();
     Preferences::Save();

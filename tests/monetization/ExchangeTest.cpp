@@ -2,6 +2,7 @@
 #include "monetization/exchange/ExchangeManager.h"
 #include "monetization/sdk/AndroidBridge.h"
 #include "platform/storage/StoredFile.h"
+#include "platform/storage/UserFolder.h"
 #include "tests/monetization/SdkTest.h"
 
 namespace kavrel {
@@ -124,6 +125,22 @@ TEST_F(ExchangeTest, AnOrderCreditedByAGameKilledBeforeItsConfirmationIsNotCredi
                 "lostOrderList": [{"productId": "103", "outOrderId": "a", "num": "1"}]})");
     EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
     EXPECT_EQ(Exchange().product_common_skin.chanceAmount(), 2);
+}
+
+// The platform confirmed the old order, but the game was killed before it heard so.
+TEST_F(ExchangeTest, AnOrderJustPlacedIsCreditedOnceThoughAnOldOneOfItsIdWasLeftUnconfirmed) {
+    Preferences::SetString("ExchangeUnconfirmedOrders", R"([["ab", "103"]])");
+    Preferences::Save();
+    RestartOn(TakeDisk(), 3);
+    Java::StandIns()->Class(Omni::AndroidBridge::kClass).Method("getOrderData").Method("updateOrderState");
+    for (int delivery = 0; delivery < 2; ++delivery) {
+        Answer("CoreManager", "IntegralOutOrderIdCallBack", "ab");
+        Answer("CoreManager", "GetIntegralDataCallBack",
+               R"(4#{"orderList": [{"productId": "103", "outOrderId": "ab", "num": "1"}]})");
+        Answer("CoreManager", "GetIntegralDataCallBack", "6#1");
+    }
+    EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
+    EXPECT_FALSE(Preferences::Has("ExchangeUnconfirmedOrders"));
 }
 
 TEST_F(ExchangeTest, AnAccountsImpossibleCountsAreReadAsNoneAndNoCostOverflowsTheBalance) {
