@@ -31,6 +31,8 @@ struct Spend {
     const char* tune = nullptr;
 };
 
+void PrintTo(const Spend& spend, std::ostream* out) { *out << spend.name; }
+
 constexpr std::array kVoucherIds{"noAds", "gun_power", "skip", "common_skin", "epic_skin", "legend_skin"};
 
 class SpendsSurviveAKill : public SdkTest, public testing::WithParamInterface<Spend> {
