@@ -16,6 +16,12 @@ struct GItemStack {
 };
 
 /// Stacks of items and a wallet. A refusal is a result or a warning, never an exception.
+///
+/// Whatever spends money or an exchange product stores what it buys in the same step; where the two are kept
+/// in different files (this inventory is in the save, the products in the preferences), it stores what it
+/// buys first and the spend second, so that a kill in between can only give, never take. A reward is added
+/// when it is decided, and an animation only shows what is already stored. The places that spend or pay out
+/// are listed in docs/services.md.
 class GInventory {
 public:
     enum class EAddItemResult { VALID, CANT_STORE, INVALID_ITEM };

@@ -3,6 +3,7 @@
 #include "framework/core/NGameplayCore.h"
 #include "framework/economy/CoinAnimation.h"
 #include "framework/helpers/Helpers.h"
+#include "framework/save/SaveManager.h"
 #include "framework/shop/ShopUIItemSlot.h"
 #include "framework/shop/ShopUIManager.h"
 #include "framework/text/I18n.h"
@@ -60,13 +61,19 @@ void UnlockRandomBottomPanel::Describe(Type<UnlockRandomBottomPanel>& type) {
 
 int UIRandomUnlock::GetUnlockedAmount() const { return CountUnlocked(m_shopItemSlots); }
 
-void UIRandomUnlock::PickRandomItem() {
-    if (!CanBeUsed()) return;
+Ref<ShopUIItemSlot> UIRandomUnlock::Draw(const Slots& taken) {
     m_highlightCount = 0;
     m_lockedSlots = m_shopItemSlots;
-    std::erase_if(m_lockedSlots, [](Ref<ShopUIItemSlot> slot) { return slot->UnlockedItem; });
+    std::erase_if(m_lockedSlots, [&taken](Ref<ShopUIItemSlot> slot) {
+        return slot->UnlockedItem || std::ranges::count(taken, slot);
+    });
+    if (m_lockedSlots.empty()) return nullptr;
     CollectionHelper::Shuffle(m_lockedSlots);
-    HighlightNext();
+    return m_lockedSlots[HIGHTLIGHT_AMOUNT % m_lockedSlots.size()];
+}
+
+void UIRandomUnlock::PickRandomItem() {
+    if (Draw()) Run();
 }
 
 void UIRandomUnlock::HighlightNext() {
@@ -137,7 +144,10 @@ int RandomUnlockButton::GetItemUnlockedAmount(int page) const {
 
 int RandomUnlockButton::LockedSlotCount() const {
     const auto& slots = m_shopUIManager->CurrentPage().GetItemSlots();
-    return static_cast<int>(slots.size()) - CountUnlocked(slots);
+    const auto pending = std::ranges::count_if(slots, [this](Ref<ShopUIItemSlot> slot) {
+        return std::ranges::count(m_shopUIManager->PendingUnlocks, slot);
+    });
+    return static_cast<int>(slots.size()) - CountUnlocked(slots) - static_cast<int>(pending);
 }
 
 void RandomUnlockButton::RefreshCurrentPage() { RefreshButton(m_shopUIManager->CurrentPageIndex); }
@@ -166,6 +176,7 @@ void RandomUnlockButton::OnWalletUpdated(Ref<GCurrency> currency, float, float) 
     if (!m_shopUIManager->UIView().IsHidden() && currency == m_cost.Currency) ColorCost();
 }
 
+// The item is drawn and given at the tap, in the same step as the price is paid; the highlight only shows it.
 void RandomUnlockButton::OnClick() {
     const bool affordable = PlayerInventory().CanAfford(m_cost);
     if (affordable && !m_shopUIManager->LockControls && LockedSlotCount() > 0) {
@@ -180,27 +191,55 @@ void RandomUnlockButton::OnClick() {
     OnNoMoneyEvent();
 }
 
+// A voucher pays for it, and the voucher is in another file: the item is written first, so that a kill in
+// between leaves the item and the voucher both, never neither.
 void RandomUnlockButton::UnlockFree() {
     if (LockedSlotCount() == 0) return;
-    if (!m_shopUIManager->LockControls) return StartUnlock(true);
-    m_shopUIManager->WaitingUnlocks.emplace_back(this, &RandomUnlockButton::UnlockFree);
-    if (energyButton) energyButton->SetButtonInteractable(false);
+    if (!m_shopUIManager->LockControls) {
+        StartUnlock(true);
+    } else if (std::shared_ptr<UIRandomUnlock> unlock = Decide()) {
+        m_shopUIManager->WaitingUnlocks.emplace_back(this, [this, unlock] { Run(unlock, true); });
+        if (energyButton) energyButton->SetButtonInteractable(false);
+    }
+    SingletonHelper::Get<SaveManager>()->SaveMainData();
+}
+
+std::shared_ptr<UIRandomUnlock> RandomUnlockButton::Decide() {
+    const UIRandomUnlock::Callback onPicked(this, &RandomUnlockButton::OnItemPicked);
+    auto unlock = std::make_shared<UIRandomUnlock>(m_shopUIManager->CurrentPage().GetItemSlots(), onPicked);
+    const Ref<ShopUIItemSlot> slot = unlock->Draw(m_shopUIManager->PendingUnlocks);
+    if (!slot) return nullptr;
+    m_shopUIManager->PendingUnlocks.push_back(slot);
+    PlayerInventory().AddItem(slot->Item, 1);
+    return unlock;
 }
 
 void RandomUnlockButton::StartUnlock(bool isFree) {
     // Vouchers must not be spent on an item that this unlock is about to take.
     if (energyButton && (isFree || LockedSlotCount() == 1)) energyButton->SetButtonInteractable(false);
+    const std::shared_ptr<UIRandomUnlock> unlock = Decide();
+    if (!unlock) return;
     m_shopUIManager->LockControls = true;
-    const UIRandomUnlock::Callback onPicked(this, &RandomUnlockButton::OnItemPicked);
-    std::make_shared<UIRandomUnlock>(m_shopUIManager->CurrentPage().GetItemSlots(), onPicked)
-        ->PickRandomItem();
+    unlock->Run();
+    Haptics::Play(HapticType::Selection);
+}
+
+/// A free unlock that waited for another: what it gives was given when it was granted.
+void RandomUnlockButton::Run(std::shared_ptr<UIRandomUnlock> unlock, bool isFree) {
+    if (m_shopUIManager->LockControls) {
+        m_shopUIManager->WaitingUnlocks.emplace_back(this, [this, unlock, isFree] { Run(unlock, isFree); });
+        return;
+    }
+    if (energyButton && isFree) energyButton->SetButtonInteractable(false);
+    m_shopUIManager->LockControls = true;
+    unlock->Run();
     Haptics::Play(HapticType::Selection);
 }
 
 void RandomUnlockButton::OnItemPicked(Ref<GItem> item, Ref<ShopUIItemSlot> slot) {
     if (energyButton) energyButton->SetButtonInteractable(true);
     m_shopUIManager->LockControls = false;
-    PlayerInventory().AddItem(item, 1);
+    std::erase(m_shopUIManager->PendingUnlocks, slot);
     Tween::Scale(slot->Owner(), 1, 0.3f).From(kZero).SetEase(Ease::OutBack);
     item->Use(1);
     slot->RefreshSlot();

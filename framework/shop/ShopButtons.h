@@ -61,6 +61,10 @@ public:
 
     int GetUnlockedAmount() const;
     bool CanBeUsed() const { return GetUnlockedAmount() < std::ssize(m_shopItemSlots); }
+    /// Draws the slot where the highlight is to land, among the locked ones but `taken`; none when there is
+    /// no such slot. The draw is the whole of the chance: `Run` only shows it.
+    Ref<ShopUIItemSlot> Draw(const Slots& taken = {});
+    void Run() { HighlightNext(); }
     void PickRandomItem();
 
 private:
@@ -120,7 +124,10 @@ private:
     void OnWalletUpdated(Ref<GCurrency> currency, float newAmount, float oldAmount);
     void ColorCost();
     int LockedSlotCount() const;
+    /// Draws the item and gives it, or gives nothing when no slot is left.
+    std::shared_ptr<UIRandomUnlock> Decide();
     void StartUnlock(bool isFree);
+    void Run(std::shared_ptr<UIRandomUnlock> unlock, bool isFree);
     void OnItemPicked(Ref<GItem> item, Ref<ShopUIItemSlot> slot);
     void StartWaitingUnlock();
 

@@ -69,6 +69,8 @@ public:
     bool LockControls = false;
     /// Free unlocks that were granted while another was running.
     std::vector<Delegate<>> WaitingUnlocks;
+    /// Slots whose item an unlock has already given, before its highlight has landed there.
+    std::vector<Ref<ShopUIItemSlot>> PendingUnlocks;
 
     UiView& UIView() const { return *Owner().GetComponent<UiView>(); }
     Visibility GetVisibility() const { return UIView().GetVisibility(); }

@@ -7,6 +7,7 @@
 #include "monetization/exit/ExitView.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/Type.h"
+#include "platform/storage/UserFolder.h"
 #include "tuning/Dosage.h"
 
 namespace kavrel {
@@ -16,6 +17,8 @@ namespace {
 constexpr float kDragGain = 950.f / 800;
 /// The offer scenario in which a special weapon lasts until the first defeat.
 constexpr int kUntilDefeatScenario = 2;
+/// The preference that keeps a paid bullet for the next level, by its number.
+constexpr const char* kKeptBulletKey = "NextLevelBullet";
 
 }  // namespace
 
@@ -27,7 +30,29 @@ void InputController::Describe(Type<InputController>& type) {
         .Property("ShootPos", &InputController::ShootPos);
 }
 
-void InputController::Wake() { SingletonHelper::InitSingleton<InputController>(this); }
+void InputController::Wake() {
+    SingletonHelper::InitSingleton<InputController>(this);
+    if (!Preferences::Has(kKeptBulletKey)) return;
+    const int kept = Preferences::GetInt(kKeptBulletKey);
+    if (kept > static_cast<int>(kavrel::BulletType::RAYCAST) &&
+        kept <= static_cast<int>(kavrel::BulletType::FIRE)) {
+        BulletType = static_cast<kavrel::BulletType>(kept);
+        RemainingLevelForBulletType = 1;
+        return;
+    }
+    Log::Error("preferences.json: {} does not hold a bullet, and is dropped", kKeptBulletKey);
+    Preferences::Delete(kKeptBulletKey);
+}
+
+void InputController::GrantNextLevel(kavrel::BulletType type, bool kept) {
+    BulletType = type;
+    RemainingLevelForBulletType = 1;
+    if (kept) {
+        Preferences::SetInt(kKeptBulletKey, static_cast<int>(type));
+    } else {
+        Preferences::Delete(kKeptBulletKey);
+    }
+}
 
 void InputController::Start() {
     NGameManager& game = *SingletonHelper::Get<NGameManager>();
@@ -74,6 +99,11 @@ void InputController::Aim(Vector2 finger) {
 }
 
 void InputController::OnLaunchGame() {
+    // The level that the kept bullet was for has started.
+    if (Preferences::Has(kKeptBulletKey)) {
+        Preferences::Delete(kKeptBulletKey);
+        Preferences::Save();
+    }
     if (!CurrentGun) return;
     CurrentGun->Owner().SetActive(true);
     CurrentGun->Owner().SetLocalRotation(kNoRotation);

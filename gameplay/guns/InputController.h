@@ -29,6 +29,10 @@ public:
     /// Aims at the finger itself, instead of by dragging.
     bool UseMouseAim = false;
 
+    /// A bullet for the next level. One that was paid for (`kept`) stays in the preferences until that level
+    /// starts, so that a restart meanwhile keeps it; the caller writes the preferences.
+    void GrantNextLevel(kavrel::BulletType type, bool kept);
+
 private:
     void Wake() override;
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include "framework/save/SaveManager.h"
 #include "framework/screens/TitleScreen.h"
+#include "framework/shop/ShopButtons.h"
 #include "framework/states/NGameManager.h"
 #include "framework/time/ComponentExt.h"
 #include "kit/effects/ShaderProperties.h"
@@ -15,6 +16,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/phone/Haptics.h"
 #include "platform/render/Material.h"
+#include "platform/storage/UserFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -29,6 +31,8 @@ using Lanthorn::Dosage;
 using WheelShowType = OmniAdsManager::WheelShowType;
 
 constexpr std::array kGradientProperties{ShaderProperties::TopColor, ShaderProperties::BottomColor};
+/// The preference that stands for a paid spin still under way, as [productId, count].
+constexpr const char* kPaidSpinKey = "WheelPaidSpin";
 
 bool CanWinPower() {
     return MainSaveData().Level >= Dosage::MinLevelBeforeLaserButton - 1 &&
@@ -83,6 +87,8 @@ void BulletWheelUI::Describe(Type<BulletWheelUI>& type) {
         .Field("energyButton_retry", &BulletWheelUI::energyButton_retry)
         .Method("LaunchWheel", &BulletWheelUI::LaunchWheel)
         .Method("RespinWheel", &BulletWheelUI::RespinWheel)
+        .Method("EnergySpin", &BulletWheelUI::EnergySpin)
+        .Method("EnergyRespin", &BulletWheelUI::EnergyRespin)
         .Method("CloseUI", &BulletWheelUI::CloseUI)
         .Method("NoThanksClick", &BulletWheelUI::NoThanksClick)
         .Method("PlayHaptic", [](BulletWheelUI&) { Haptics::Play(HapticType::Selection); });
@@ -98,6 +104,7 @@ DateTime BulletWheelUI::GetNextFreeSpinDate() {
 void BulletWheelUI::Wake() {
     SingletonHelper::InitSingleton<BulletWheelUI>(this);
     isShowing = false;
+    RefundCutSpin();
     ExchangeManager::OnExchangeSuccess.Add(this, &BulletWheelUI::RefreshButton);
 }
 
@@ -140,6 +147,35 @@ void BulletWheelUI::RefreshButton() {
         button->SetButtonInteractable(!m_isSpinning);
         button->Init(product.chanceAmount(), 1, product.gameProductId);
     }
+}
+
+void BulletWheelUI::RefundCutSpin() {
+    if (!Preferences::Has(kPaidSpinKey)) return;
+    const std::string paid = Preferences::GetString(kPaidSpinKey);
+    Preferences::Delete(kPaidSpinKey);
+    try {
+        const Json spin = Json::Parse(paid);
+        const std::string& product = spin.AsArray().at(0).AsString();
+        const int count = ToInt(spin.AsArray().at(1).AsDouble());
+        if (count <= 0) throw DataError("the count is not positive");
+        Log::Info("A spin was cut short, and its {} {} are given back", count, product);
+        ExchangeManager::SetProductAmount(product,
+                                          ToInt(1.0 * ExchangeManager::GetProductAmount(product) + count));
+    } catch (const std::exception& failure) {
+        Log::Error("preferences.json: {} cannot be read, and is dropped: {}", kPaidSpinKey, failure.what());
+        Preferences::Save();
+    }
+}
+
+// The prize is where the wheel stops, which only the spin decides. So a spin cut short by a quit or a kill
+// gives back what paid for it: the mark of it goes to the disk in one write with the spend.
+void BulletWheelUI::PayFor(Ref<EnergyButton> button, void (BulletWheelUI::*spin)()) {
+    if (isShowing && !m_isSpinning && button) {
+        m_isPaid = true;
+        Preferences::SetString(kPaidSpinKey,
+                               Json(Json::Array{button->prodectId, button->neededAmount}).Dump());
+    }
+    (this->*spin)();
 }
 
 void BulletWheelUI::LaunchWheel() {
@@ -210,10 +246,13 @@ void BulletWheelUI::OnStopped() {
     m_unlockFX->Play();
     ComponentExt::InvokeAfter(this, m_timeBeforeEndPanel, [this, sector] { ShowEndPanel(sector); });
 
-    InputController& input = *SingletonHelper::Get<InputController>();
-    input.BulletType = m_bulletType[sector];
-    input.RemainingLevelForBulletType = 1;
+    // The prize and the end of the paid spin go to the disk in one write; the preferences write only what
+    // changed, so a free spin writes nothing.
+    SingletonHelper::Get<InputController>()->GrantNextLevel(m_bulletType[sector],
+                                                            std::exchange(m_isPaid, false));
     ++MainSaveData().WheelSpinAmount;
+    Preferences::Delete(kPaidSpinKey);
+    Preferences::Save();
 }
 
 void BulletWheelUI::ShowEndPanel(int sector) {

@@ -35,6 +35,9 @@ public:
     /// Both are ignored while a spin is under way.
     void LaunchWheel();
     void RespinWheel();
+    /// The same, paid by the energy button's product, whose prize is kept until its level starts.
+    void EnergySpin() { PayFor(energyButton, &BulletWheelUI::LaunchWheel); }
+    void EnergyRespin() { PayFor(energyButton_retry, &BulletWheelUI::RespinWheel); }
     /// Launches the level with the prize.
     void CloseUI();
     void NoThanksClick();
@@ -51,6 +54,9 @@ private:
     void OnShow();
     void RefreshButton();
 
+    void PayFor(Ref<EnergyButton> button, void (BulletWheelUI::*spin)());
+    /// Gives back what paid for a spin that a quit or a kill cut short.
+    static void RefundCutSpin();
     void Spin();
     void StopWheel();
     void OnStopped();
@@ -94,6 +100,8 @@ private:
     int m_passingSector = 0;
     bool m_isRespin = false;
     bool m_isSpinning = false;
+    /// The spin under way was paid for with a product.
+    bool m_isPaid = false;
     /// The launch that the wheel is holding, if any.
     Delegate<> tmpCallBack;
 };

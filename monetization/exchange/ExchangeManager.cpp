@@ -282,8 +282,10 @@ void ExchangeManager::ConsumeEvent(int neededNum, const std::string& productId,
     m_energyButton = {};
     canAutoConsume = false;
     if (GetProductAmount(productId) >= neededNum) {
-        SubProductAmount(productId, neededNum);
-        return myEvent();
+        // What the units buy is stored by the button's actions before the spend reaches the disk.
+        Preferences::SetInt(productId, GetProductAmount(productId) - neededNum);
+        myEvent();
+        return Preferences::Save();
     }
     if (energyButton->autoConsumeWhenExchangeSuccess) m_energyButton = energyButton;
     AutoExchange(GetProduct(productId), 1);

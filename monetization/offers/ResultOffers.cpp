@@ -85,7 +85,9 @@ void SkipLevelCallback::OnSkipLevelClicked() {
     if (IsOnAlternativeLevel()) {
         SingletonHelper::Get<LevelManager>()->ShouldLoadAlternativeLevel = true;
     } else if (!KeepsPowerOnRetry()) {
+        // Before the skip that paid for it is spent, which is in another file.
         MainSaveData().Level = ToInt(MainSaveData().Level + 1.0);
+        SingletonHelper::Get<SaveManager>()->SaveMainData();
     }
     Owner().GetComponentInParent<GameOverScreen>()->EndGameOver();
     OmniAdsManager::instance->OnInGame(false, true, false);

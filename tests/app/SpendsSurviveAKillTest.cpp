@@ -1,0 +1,255 @@
+#include "framework/core/NGameplayCore.h"
+#include "framework/screens/TitleScreen.h"
+#include "gameplay/guns/InputController.h"
+#include "monetization/exchange/ExchangeManager.h"
+#include "platform/storage/StoredFile.h"
+#include "tests/monetization/SdkTest.h"
+
+namespace kavrel {
+namespace {
+
+using enum NEGameState;
+
+/// What the player holds, as far as anything that spends can change it.
+struct Holdings {
+    float coins = 0;
+    int vouchers = 0;
+    /// Kinds of item: a stack's count may stand for something else, such as videos watched.
+    int items = 0;
+    int level = 0;
+    int upgrades = 0;
+    bool power = false;
+};
+
+/// One way to spend: how to get ready for it, the tap that spends, and how long what it shows goes on.
+struct Spend {
+    const char* name;
+    void (*prepare)(class SpendsSurviveAKill&);
+    const char* button;
+    float seconds;
+    /// A tuned switch that the spend needs.
+    const char* tune = nullptr;
+};
+
+void PrintTo(const Spend& spend, std::ostream* out) { *out << spend.name; }
+
+constexpr std::array kVoucherIds{"noAds", "gun_power", "skip", "common_skin", "epic_skin", "legend_skin"};
+
+class SpendsSurviveAKill : public SdkTest, public testing::WithParamInterface<Spend> {
+public:
+    void OpenShop(std::string_view tab) {
+        Tap("Guns");
+        RunSeconds(1);
+        if (!tab.empty()) {
+            Tap(tab);
+            RunSeconds(1);
+        }
+    }
+    void OpenWheel() {
+        Tap("WheelButton");
+        RunSeconds(0.6f);
+    }
+    void ToDefeat() {
+        The<TitleScreen>().OnInput(true);
+        RunSeconds(0.6f);
+        SetState(GAMEOVER);
+        RunSeconds(2.5f);
+    }
+    static void GiveVoucher(std::string_view id) { ExchangeManager::SetProductAmount(std::string(id), 1); }
+    void TapAndWait(std::string_view button, float seconds) {
+        Tap(button);
+        RunSeconds(seconds);
+    }
+    void Wait(float seconds) { RunSeconds(seconds); }
+    using SdkTest::WatchVideo;
+
+protected:
+    SpendsSurviveAKill() {
+        ExchangeManager::SetHadNoAds(true);
+        if (GetParam().tune) Tune(GetParam().tune, true);
+        Launch();
+        PlayerInventory().SetMoney(Coin(), 100000);
+        GetParam().prepare(*this);
+        // What the disk holds before the tap is what each outcome is measured from.
+        The<SaveManager>().SaveAll();
+        before = TakeDisk();
+        InputFeed::Press(LocateButton(GetParam().button));
+        RunFrames(2);
+        InputFeed::Release();
+    }
+
+    static Ref<GCurrency> Coin() { return Assets::Load<GCurrency>("items/Coin"); }
+    static Holdings Held() {
+        Holdings held{PlayerInventory().GetMoney(Coin())};
+        for (const char* id : kVoucherIds) held.vouchers += ExchangeManager::GetProductAmount(id);
+        held.items = static_cast<int>(ToJson(MainSaveData().Inventory).At("m_items").AsObject().size());
+        const SaveDataMainV1& save = MainSaveData();
+        held.level = save.Level;
+        held.upgrades =
+            save.PassiveIncomeUpgradeLevel + save.CitizenNumberUpgradeLevel + save.WeaponUpgradeLevel;
+        held.power = The<InputController>().BulletType != BulletType::RAYCAST;
+
+        return held;
+    }
+    /// As `RestartOn`, with the spend's switch tuned before the launch.
+    void RelaunchOn(const Disk& disk) {
+        world.reset();
+        std::filesystem::remove_all(UserFolderPath());
+        for (const auto& [name, bytes] : disk) StoredFile::Replace(UserFolderPath() / name, bytes);
+        Restart();
+        if (GetParam().tune) Tune(GetParam().tune, true);
+        Launch(std::nullopt);
+    }
+    /// The player's holdings in a game started afresh on that disk.
+    Holdings HeldOn(const Disk& disk) {
+        if (world) world->Quit();
+        RelaunchOn(disk);
+        return Held();
+    }
+    /// How many times the price was paid and how many times what it buys was given, from `from` to `to`.
+    static std::pair<int, int> PaidAndGiven(const Holdings& from, const Holdings& to) {
+        const int paid = (from.coins > to.coins) + (from.vouchers - to.vouchers);
+        const int given = (to.items - from.items) + (to.level - from.level) + (to.upgrades - from.upgrades) +
+                          (to.power && !from.power);
+        return {paid, given};
+    }
+
+    Disk before;
+};
+
+TEST_P(SpendsSurviveAKill, WhatIsPaidForIsGivenOnceWhereverTheGameStops) {
+    const int frames = RoundToInt((GetParam().seconds + 1) / kFrame);
+    std::map<Disk, int> kills;
+    for (int frame = 0; frame <= frames; ++frame) {
+        kills.emplace(TakeDisk(), frame);
+        RunFrames();
+    }
+    // A pause at the end leaves everything on disk: the spend and what it bought, both once.
+    World::Current().SetPaused(true);
+    const Disk done = TakeDisk();
+    const Holdings start = HeldOn(before);
+    EXPECT_EQ(PaidAndGiven(start, HeldOn(done)), std::pair(1, 1));
+
+    for (const auto& [disk, frame] : kills) {
+        SCOPED_TRACE(testing::Message() << "killed " << frame << " frames after the tap");
+        const auto [paid, given] = PaidAndGiven(start, HeldOn(disk));
+        EXPECT_LE(paid, 1);
+        EXPECT_LE(given, 1);
+        EXPECT_GE(given, paid);
+    }
+}
+
+TEST_P(SpendsSurviveAKill, AQuitOrAPauseAndAKillGiveWhatWasPaidFor) {
+    for (const float seconds : {0.1f, 1.0f, GetParam().seconds}) {
+        for (const bool quits : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (quits ? "quit " : "paused and killed ") << seconds << " s after");
+            RelaunchOn(before);
+            GetParam().prepare(*this);
+            The<SaveManager>().SaveAll();
+            const Disk ready = TakeDisk();
+            Tap(GetParam().button);
+            RunSeconds(seconds);
+            if (quits) {
+                world->Quit();
+            } else {
+                World::Current().SetPaused(true);
+            }
+            const Disk left = TakeDisk();
+            world.reset();
+            const Holdings start = HeldOn(ready);
+            const auto [paid, given] = PaidAndGiven(start, HeldOn(left));
+            EXPECT_LE(paid, 1);
+            EXPECT_LE(given, 1);
+            EXPECT_GE(given, paid);
+        }
+    }
+}
+
+class KeptBullet : public SdkTest {
+protected:
+    static InputController& Weapon() { return The<InputController>(); }
+};
+
+TEST_F(KeptBullet, APaidPrizeWaitsForItsLevelAndABadOneIsDropped) {
+    Launch();
+    ExchangeManager::SetProductAmount("gun_power", 1);
+    Tap("WheelButton");
+    RunSeconds(0.6f);
+    Tap("EnergySpin");
+    RunSeconds(7);
+    const BulletType prize = Weapon().BulletType;
+    ASSERT_NE(prize, BulletType::RAYCAST);
+
+    RestartOn(TakeDisk());
+    EXPECT_EQ(Weapon().BulletType, prize);
+    The<TitleScreen>().OnInput(true);
+    RunSeconds(1);
+    ASSERT_EQ(GameState(), NEGameState::INGAME);
+    RestartOn(TakeDisk());
+    EXPECT_EQ(Weapon().BulletType, BulletType::RAYCAST);
+
+    const std::string bad = R"({"NextLevelBullet": {"int": 9}})";
+    RestartOn({{"preferences.json", bad}});
+    EXPECT_EQ(Weapon().BulletType, BulletType::RAYCAST);
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("preferences.json: NextLevelBullet")));
+}
+
+/// After the first, each shop is reached by its tab.
+template <const char* kTab, bool kVoucher>
+void ShopPage(SpendsSurviveAKill& test) {
+    if (kVoucher) SpendsSurviveAKill::GiveVoucher("common_skin");
+    test.OpenShop(kTab);
+}
+
+constexpr char kGuns[] = "";
+constexpr char kColors[] = "ColorsTab";
+constexpr char kHelicopters[] = "HelicoptersTab";
+constexpr char kReticles[] = "ReticlesTab";
+
+INSTANTIATE_TEST_SUITE_P(
+    Everywhere, SpendsSurviveAKill,
+    testing::Values(Spend{"GunsWithCoins", ShopPage<kGuns, false>, "Buy", 2.5f},
+                    Spend{"GunsWithAVoucher", ShopPage<kGuns, true>, "Voucher", 2.5f},
+                    Spend{"ColorsWithCoins", ShopPage<kColors, false>, "Buy", 2.5f},
+                    Spend{"ColorsWithAVoucher", ShopPage<kColors, true>, "Voucher", 2.5f},
+                    Spend{"HelicoptersWithCoins", ShopPage<kHelicopters, false>, "Buy", 2.5f},
+                    Spend{"HelicoptersWithAVoucher", ShopPage<kHelicopters, true>, "Voucher", 2.5f},
+                    Spend{"ReticlesWithCoins", ShopPage<kReticles, false>, "Buy", 2.5f},
+                    Spend{"ReticlesWithAVoucher", ShopPage<kReticles, true>, "Voucher", 2.5f},
+                    // A voucher's unlock that waits for one paid with coins to land.
+                    Spend{"GunsWithCoinsThenAVoucher",
+                          [](SpendsSurviveAKill& test) {
+                              ShopPage<kGuns, true>(test);
+                              test.TapAndWait("Buy", 0.2f);
+                          },
+                          "Voucher", 4.5f},
+                    Spend{"SurvivorUpgrade", [](SpendsSurviveAKill&) {}, "SurvivorUpgrade", 0.5f},
+                    Spend{"WeaponUpgrade", [](SpendsSurviveAKill&) {}, "WeaponUpgrade", 0.5f,
+                          "DisplayWeaponUpgrade"},
+                    Spend{"IncomeUpgrade", [](SpendsSurviveAKill&) {}, "IncomeUpgrade", 0.5f},
+                    Spend{"Skip",
+                          [](SpendsSurviveAKill& test) {
+                              SpendsSurviveAKill::GiveVoucher("skip");
+                              test.ToDefeat();
+                          },
+                          "SkipForPoints", 4},
+                    Spend{"WheelSpin",
+                          [](SpendsSurviveAKill& test) {
+                              SpendsSurviveAKill::GiveVoucher("gun_power");
+                              test.OpenWheel();
+                          },
+                          "EnergySpin", 7},
+                    // After a spin for a video, whose prize is not kept.
+                    Spend{"WheelRespin",
+                          [](SpendsSurviveAKill& test) {
+                              SpendsSurviveAKill::GiveVoucher("gun_power");
+                              test.OpenWheel();
+                              test.WatchVideo("Spin");
+                              test.Wait(6);
+                          },
+                          "EnergyRespin", 7}),
+    [](const testing::TestParamInfo<Spend>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kavrel
