@@ -4,6 +4,7 @@
 #include "framework/save/StoredNumbers.h"
 #include "framework/themes/Theme.h"
 #include "platform/base/Log.h"
+#include "platform/storage/UserFolder.h"
 
 namespace kavrel::inline NarvLib {
 
@@ -37,6 +38,22 @@ void LevelManager::Describe(Type<LevelManager>& type) {
 void LevelManager::Wake() {
     SingletonHelper::InitSingleton<LevelManager>(this, true);
     SingletonHelper::Get<NGameManager>()->OnStateChanged.Add(this, &LevelManager::OnStateChanged);
+    RestoreKeptAlternativeLevel();
+}
+
+void LevelManager::KeepAlternativeLevel() {
+    ShouldLoadAlternativeLevel = true;
+    Preferences::SetInt(kKeptAlternativeKey, 1);
+}
+
+void LevelManager::RestoreKeptAlternativeLevel() {
+    if (!Preferences::Has(kKeptAlternativeKey)) return;
+    if (Preferences::GetInt(kKeptAlternativeKey) == 1) {
+        ShouldLoadAlternativeLevel = true;
+        return;
+    }
+    Log::Error("preferences.json: {} is not 1, and is dropped", kKeptAlternativeKey);
+    Preferences::Delete(kKeptAlternativeKey);
 }
 
 void LevelManager::Start() {
@@ -116,6 +133,10 @@ void LevelManager::OnStateChanged(NEGameState newState, NEGameState oldState) {
     if (enters(settings.LevelStartStates)) {
         ++save.LevelTryAmount;
         ShouldLoadAlternativeLevel = false;
+        if (Preferences::Has(kKeptAlternativeKey)) {
+            Preferences::Delete(kKeptAlternativeKey);
+            Preferences::Save();
+        }
         m_currentZombieMoney = 0;
     }
 }

@@ -18,6 +18,9 @@ public:
     Event<Ref<GameLevel>> OnLevelUnload;
     /// Holds for the next load, until a level starts.
     bool ShouldLoadAlternativeLevel = false;
+    /// Sets `ShouldLoadAlternativeLevel` for a retry that was paid for, and keeps it in the preferences until
+    /// a level starts, so that a restart meanwhile still loads the alternative. The caller writes them.
+    void KeepAlternativeLevel();
     /// Tags that the level map does not show.
     std::vector<std::string> BannedTags;
 
@@ -52,7 +55,11 @@ private:
     void Wake() override;
     void Start() override;
     void OnStateChanged(NEGameState newState, NEGameState oldState);
+    void RestoreKeptAlternativeLevel();
     int PositionInList(int levelIndex) const;
+
+    /// The preference that keeps a paid retry of the alternative level.
+    static constexpr const char* kKeptAlternativeKey = "RetryAlternativeLevel";
 
     Ref<LevelList> m_levelList;
     float m_currentZombieMoney = 0;

@@ -54,6 +54,11 @@ void InputController::GrantNextLevel(kavrel::BulletType type, bool kept) {
     }
 }
 
+void InputController::KeepForRetry() {
+    ShallKeepBulletTypeOnGameOver = true;
+    Preferences::SetInt(kKeptBulletKey, static_cast<int>(BulletType));
+}
+
 void InputController::Start() {
     NGameManager& game = *SingletonHelper::Get<NGameManager>();
     game.RegisterOnEnterState(NEGameState::INGAME, {this, &InputController::OnLaunchGame});

@@ -32,6 +32,9 @@ public:
     /// A bullet for the next level. One that was paid for (`kept`) stays in the preferences until that level
     /// starts, so that a restart meanwhile keeps it; the caller writes the preferences.
     void GrantNextLevel(kavrel::BulletType type, bool kept);
+    /// Keeps the bullet through this defeat, for a retry that was paid for, and in the preferences until the
+    /// next level starts; the caller writes them.
+    void KeepForRetry();
 
 private:
     void Wake() override;

@@ -65,7 +65,8 @@ void SkipLevelCallback::Describe(Type<SkipLevelCallback>& type) {
         .Field("m_text", &SkipLevelCallback::m_text)
         .Field("m_energy_text", &SkipLevelCallback::m_energy_text)
         .Field("m_cancel_text", &SkipLevelCallback::m_cancel_text)
-        .Method("OnSkipLevelClicked", &SkipLevelCallback::OnSkipLevelClicked);
+        .Method("OnSkipLevelClicked", &SkipLevelCallback::OnSkipLevelClicked)
+        .Method("OnSkipLevelPaid", &SkipLevelCallback::OnSkipLevelPaid);
 }
 
 void SkipLevelCallback::Wake() { m_uiView->onShowStarted.Add(this, &SkipLevelCallback::OnShow); }
@@ -79,13 +80,19 @@ void SkipLevelCallback::OnShow() {
     m_cancel_text->SetText(retries ? "放弃" : "重来");
 }
 
-void SkipLevelCallback::OnSkipLevelClicked() {
+void SkipLevelCallback::Skip(bool paid) {
     if (!std::exchange(m_isOffered, false) || GameState() != NEGameState::GAMEOVER) return;
-    if (KeepsPowerOnRetry()) SingletonHelper::Get<InputController>()->ShallKeepBulletTypeOnGameOver = true;
+    // What a paid skip buys is stored before the skip is spent, which is in another file: a retry in the same
+    // write of the preferences, the next level in the save.
+    InputController& weapon = *SingletonHelper::Get<InputController>();
+    LevelManager& levels = *SingletonHelper::Get<LevelManager>();
+    const bool keepsPower = KeepsPowerOnRetry();
+    if (keepsPower) weapon.ShallKeepBulletTypeOnGameOver = true;
+    if (keepsPower && paid) weapon.KeepForRetry();
     if (IsOnAlternativeLevel()) {
-        SingletonHelper::Get<LevelManager>()->ShouldLoadAlternativeLevel = true;
-    } else if (!KeepsPowerOnRetry()) {
-        // Before the skip that paid for it is spent, which is in another file.
+        levels.ShouldLoadAlternativeLevel = true;
+        if (paid) levels.KeepAlternativeLevel();
+    } else if (!keepsPower) {
         MainSaveData().Level = ToInt(MainSaveData().Level + 1.0);
         SingletonHelper::Get<SaveManager>()->SaveMainData();
     }

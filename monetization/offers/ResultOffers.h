@@ -17,12 +17,16 @@ class SkipLevelCallback final : public Component {
 public:
     static void Describe(Type<SkipLevelCallback>& type);
 
-    /// Acts once for each showing of its view.
-    void OnSkipLevelClicked();
+    /// Acts once for each showing of its view. For a video, a retry holds only in memory, as a video's power
+    /// does.
+    void OnSkipLevelClicked() { Skip(false); }
+    /// The same, paid with a stored skip: what it buys is stored before the skip is spent.
+    void OnSkipLevelPaid() { Skip(true); }
 
 private:
     void Wake() override;
     void OnShow();
+    void Skip(bool paid);
 
     Ref<UiView> m_uiView;
     Ref<RewardedAdButton> m_rvBtn;

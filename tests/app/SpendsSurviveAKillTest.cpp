@@ -1,4 +1,5 @@
 #include "framework/core/NGameplayCore.h"
+#include "framework/levels/LevelManager.h"
 #include "framework/screens/TitleScreen.h"
 #include "gameplay/guns/InputController.h"
 #include "monetization/exchange/ExchangeManager.h"
@@ -19,6 +20,8 @@ struct Holdings {
     int level = 0;
     int upgrades = 0;
     bool power = false;
+    /// The lobby holds a boss or bonus level.
+    bool alternative = false;
 };
 
 /// One way to spend: how to get ready for it, the tap that spends, and how long what it shows goes on.
@@ -29,6 +32,8 @@ struct Spend {
     float seconds;
     /// A tuned switch that the spend needs.
     const char* tune = nullptr;
+    /// The saved level, from 1.
+    int level = 3;
 };
 
 void PrintTo(const Spend& spend, std::ostream* out) { *out << spend.name; }
@@ -55,6 +60,24 @@ public:
         SetState(GAMEOVER);
         RunSeconds(2.5f);
     }
+    /// Loses the level, after declining its boss or bonus level, then that level, loaded in its place.
+    void ToAlternativeDefeat() {
+        The<TitleScreen>().OnInput(true);
+        RunSeconds(0.6f);
+        TapAndWait("NoThanks", 0.6f);
+        SetState(GAMEOVER);
+        RunSeconds(2.5f);
+        SingletonHelper::Get<LevelManager>()->ShouldLoadAlternativeLevel = true;
+        RunSeconds(1.5f);
+        TapAndWait("Retry", 1.5f);
+        ToDefeat();
+    }
+    /// Loses a level with the laser, in the offer's scenario that lets a skip retry with it.
+    void ToDefeatWithThePower() {
+        Tune("LaserScenario", 2);
+        The<InputController>().BulletType = BulletType::LASER;
+        ToDefeat();
+    }
     static void GiveVoucher(std::string_view id) { ExchangeManager::SetProductAmount(std::string(id), 1); }
     void TapAndWait(std::string_view button, float seconds) {
         Tap(button);
@@ -67,7 +90,7 @@ protected:
     SpendsSurviveAKill() {
         ExchangeManager::SetHadNoAds(true);
         if (GetParam().tune) Tune(GetParam().tune, true);
-        Launch();
+        Launch(GetParam().level);
         PlayerInventory().SetMoney(Coin(), 100000);
         GetParam().prepare(*this);
         // What the disk holds before the tap is what each outcome is measured from.
@@ -88,6 +111,8 @@ protected:
         held.upgrades =
             save.PassiveIncomeUpgradeLevel + save.CitizenNumberUpgradeLevel + save.WeaponUpgradeLevel;
         held.power = The<InputController>().BulletType != BulletType::RAYCAST;
+        const Ref<GameLevel> level = SingletonHelper::Get<LevelManager>()->CurrentLevel;
+        held.alternative = level && (level->LevelTag() == "boss" || level->LevelTag() == "bonus");
 
         return held;
     }
@@ -110,7 +135,7 @@ protected:
     static std::pair<int, int> PaidAndGiven(const Holdings& from, const Holdings& to) {
         const int paid = (from.coins > to.coins) + (from.vouchers - to.vouchers);
         const int given = (to.items - from.items) + (to.level - from.level) + (to.upgrades - from.upgrades) +
-                          (to.power && !from.power);
+                          (to.power && !from.power) + (to.alternative && !from.alternative);
         return {paid, given};
     }
 
@@ -232,6 +257,20 @@ INSTANTIATE_TEST_SUITE_P(
                           [](SpendsSurviveAKill& test) {
                               SpendsSurviveAKill::GiveVoucher("skip");
                               test.ToDefeat();
+                          },
+                          "SkipForPoints", 4},
+                    // On a boss level, the skip buys another try at it instead.
+                    Spend{"SkipOnABossLevel",
+                          [](SpendsSurviveAKill& test) {
+                              SpendsSurviveAKill::GiveVoucher("skip");
+                              test.ToAlternativeDefeat();
+                          },
+                          "SkipForPoints", 4, nullptr, 9},
+                    // With a power that lasts until a defeat, it buys a try with the power.
+                    Spend{"SkipKeepingThePower",
+                          [](SpendsSurviveAKill& test) {
+                              SpendsSurviveAKill::GiveVoucher("skip");
+                              test.ToDefeatWithThePower();
                           },
                           "SkipForPoints", 4},
                     Spend{"WheelSpin",
