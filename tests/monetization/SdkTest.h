@@ -3,6 +3,7 @@
 #include "framework/save/SaveManager.h"
 #include "framework/states/NGameManager.h"
 #include "monetization/desktop/DesktopSdk.h"
+#include "monetization/exchange/ExchangeManager.h"
 #include "platform/java/InProcessJava.h"
 #include "platform/java/Java.h"
 #include "platform/storage/StoredFile.h"
@@ -60,6 +61,29 @@ protected:
         for (const auto& [name, bytes] : disk) StoredFile::Replace(UserFolderPath() / name, bytes);
         Restart();
         Launch(level);
+    }
+    /// The points that the account has spent, and those of its orders that the game has yet to confirm.
+    std::pair<int, int> SpentAndOwed() const {
+        const std::optional<std::string> file = StoredFile::Read(UserFolderPath() / "desktop-sdk.json");
+        if (!file) return {0, 0};
+        const Json account = Json::Parse(*file);
+        int owed = 0;
+        for (const Json& order : account.At("unconfirmed").AsArray())
+            owed += Price(order.At("productId").AsString()) * std::stoi(order.At("num").AsString());
+        return {static_cast<int>(account.At("spent").AsInteger()), owed};
+    }
+    /// What the player's stock of products is worth.
+    static int Credited() {
+        int worth = 0;
+        for (const auto& product : Sdk().products)
+            worth += product.price * ExchangeManager::GetProductAmount(product.gameProductId);
+        return worth;
+    }
+    static int Price(std::string_view productId) {
+        for (const auto& product : Sdk().products) {
+            if (product.productId == productId) return product.price;
+        }
+        throw std::out_of_range("no such product");
     }
     template <class T>
     static void Tune(std::string_view name, T value) {
