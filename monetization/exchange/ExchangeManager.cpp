@@ -88,7 +88,11 @@ void ExchangeManager::Wake() {
         for (const Json& order : orders.AsArray())
             m_unconfirmed.emplace(order.AsArray().at(0).AsString(), order.AsArray().at(1).AsString());
     } catch (const std::exception& failure) {
-        Log::Warning("The list of credited orders to confirm cannot be read: {}", failure.what());
+        Log::Error("preferences.json: {}, the list of credited orders to confirm, cannot be read, and is "
+                   "dropped: {}",
+                   kUnconfirmedKey, failure.what());
+        Preferences::Delete(kUnconfirmedKey);
+        m_unconfirmed.clear();
     }
     m_creditedBefore = m_unconfirmed;
 }

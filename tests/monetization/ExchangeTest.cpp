@@ -103,20 +103,31 @@ TEST_F(ExchangeTest, AnOrderCreditedByAGameKilledBeforeItsConfirmationIsNotCredi
     EXPECT_EQ(Exchange().product_common_skin.chanceAmount(), 2);
 }
 
-// The platform confirmed the old order, but the game was killed before it heard so.
+// The platform confirmed the old order, but the game was killed before it heard so; or the note is damaged.
 TEST_F(ExchangeTest, AnOrderJustPlacedIsCreditedOnceThoughAnOldOneOfItsIdWasLeftUnconfirmed) {
-    Preferences::SetString("ExchangeUnconfirmedOrders", R"([["ab", "103"]])");
-    Preferences::Save();
-    RestartOn(TakeDisk(), 3);
-    Java::StandIns()->Class(Omni::AndroidBridge::kClass).Method("getOrderData").Method("updateOrderState");
-    for (int delivery = 0; delivery < 2; ++delivery) {
-        Answer("CoreManager", "IntegralOutOrderIdCallBack", "ab");
-        Answer("CoreManager", "GetIntegralDataCallBack",
-               R"(4#{"orderList": [{"productId": "103", "outOrderId": "ab", "num": "1"}]})");
-        Answer("CoreManager", "GetIntegralDataCallBack", "6#1");
+    for (const auto& [note, damaged] :
+         {std::pair{R"([["ab", "103"]])", false}, {R"([["ab")", true}, {R"({"ab": 103})", true}}) {
+        SCOPED_TRACE(note);
+        Preferences::SetString("ExchangeUnconfirmedOrders", note);
+        ExchangeManager::SetProductAmount("skip", 0);
+        RestartOn(TakeDisk(), 3);
+        if (damaged) {
+            EXPECT_THAT(errors.Take(),
+                        ElementsAre(testing::HasSubstr("preferences.json: ExchangeUnconfirmedOrders")));
+        }
+        Java::StandIns()
+            ->Class(Omni::AndroidBridge::kClass)
+            .Method("getOrderData")
+            .Method("updateOrderState");
+        for (int delivery = 0; delivery < 2; ++delivery) {
+            Answer("CoreManager", "IntegralOutOrderIdCallBack", "ab");
+            Answer("CoreManager", "GetIntegralDataCallBack",
+                   R"(4#{"orderList": [{"productId": "103", "outOrderId": "ab", "num": "1"}]})");
+            Answer("CoreManager", "GetIntegralDataCallBack", "6#1");
+        }
+        EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
+        EXPECT_FALSE(Preferences::Has("ExchangeUnconfirmedOrders"));
     }
-    EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
-    EXPECT_FALSE(Preferences::Has("ExchangeUnconfirmedOrders"));
 }
 
 TEST_F(ExchangeTest, AnAccountsImpossibleCountsAreReadAsNoneAndNoCostOverflowsTheBalance) {
