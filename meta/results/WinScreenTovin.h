@@ -2,6 +2,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/World.h"
 
 namespace kavrel {
 
@@ -68,7 +69,7 @@ private:
     Vector2 m_skinPopupRectTransform_unlock{};
     Vector2 m_skinPopupRectTransform_lock{};
 
-    static inline Ref<WinScreenTovin> s_screen;
+    static inline WorldLocal<Ref<WinScreenTovin>> s_screen;
 
     Stage m_stage = Stage::Idle;
     bool m_isMultiple = false;

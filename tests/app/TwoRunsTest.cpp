@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "framework/core/ApplicationHelper.h"
 #include "framework/debug/Performance.h"
 #include "framework/input/VirtualJoystick.h"
@@ -19,6 +21,7 @@
 #include "monetization/offers/PowerOffers.h"
 #include "tests/support/WorldTest.h"
 #include "tools/driver/Driver.h"
+#include "tuning/values/DosedValueCollection.h"
 
 namespace kavrel {
 namespace {
@@ -109,6 +112,28 @@ TEST_F(TwoRuns, ARunThatEndsWithEveryViewShownLeavesTheNextOneClean) {
     second.Run("autoplay aim");
     EXPECT_EQ(second.Run("status")->Find("state")->AsString(), "VICTORY");
     EXPECT_GT(second.Run("status")->Find("killed")->AsInteger(), 0);
+    second.Finish();
+}
+
+// The table of tuned values is the world's too: what the remote variables or the tuning panel changed goes
+// back to the defaults with the run.
+TEST_F(TwoRuns, TunedValuesSetRemotelyOrByHandEndWithTheirRun) {
+    {
+        DriverOptions options = Options();
+        options.remoteFile = user.Path() / "remote.json";
+        std::ofstream(options.remoteFile) << R"({"CitizenUpgradeMaxLevel": 5, "NotificationSendHour": 7})";
+        Driver first(options);
+        first.Run("lobby");
+        EXPECT_EQ(*first.Run("tuned CitizenUpgradeMaxLevel"), Json(5));
+        Lanthorn::Internal::Dosage::DosedValueCollection::GetValue("BaseSurvivorNumber").SetArray({{0, 9}});
+        EXPECT_EQ(*first.Run("tuned BaseSurvivorNumber"), Json(9));
+        first.Finish();
+    }
+    Driver second(Options());
+    second.Run("lobby");
+    EXPECT_EQ(*second.Run("tuned CitizenUpgradeMaxLevel"), Json(12));
+    EXPECT_EQ(*second.Run("tuned NotificationSendHour"), Json(12));
+    EXPECT_EQ(*second.Run("tuned BaseSurvivorNumber"), Json(5));
     second.Finish();
 }
 
