@@ -29,8 +29,10 @@ void VirtualJoystick::Describe(Type<VirtualJoystick>& type) {
 
 void VirtualJoystick::Reset() {
     Deflect({0, 0});
-    JoyStickHorizontalInputRelative = JoyStickVerticalInputRelative = 0;
-    JoyStickHorizontalUnsignedInputRelative = JoyStickVerticalUnsignedInputRelative = 0;
+    JoyStickHorizontalInputRelative = 0;
+    JoyStickVerticalInputRelative = 0;
+    JoyStickHorizontalUnsignedInputRelative = 0;
+    JoyStickVerticalUnsignedInputRelative = 0;
 }
 
 void VirtualJoystick::Start() {

@@ -114,12 +114,12 @@ void SaveManager::OnApplicationQuit_() {
     SaveAll();
 }
 
-void SaveManager::SaveMainData() { Write({{"MainData", ToJson(MainData)}}); }
+bool SaveManager::SaveMainData() { return Write({{"MainData", ToJson(MainData)}}); }
 
-void SaveManager::SaveSettingsData() { Write({{"SettingsData", ToJson(SettingsData)}}); }
+bool SaveManager::SaveSettingsData() { return Write({{"SettingsData", ToJson(SettingsData)}}); }
 
-void SaveManager::SaveAll() {
-    Write({{"MainData", ToJson(MainData)}, {"SettingsData", ToJson(SettingsData)}});
+bool SaveManager::SaveAll() {
+    return Write({{"MainData", ToJson(MainData)}, {"SettingsData", ToJson(SettingsData)}});
 }
 
 void SaveManager::ResetData() {
@@ -128,11 +128,11 @@ void SaveManager::ResetData() {
     SaveAll();
 }
 
-void SaveManager::Write(Json::Object entries) {
-    if (!m_file) return;
+bool SaveManager::Write(Json::Object entries) {
+    if (!m_file) return false;
     m_file->Set("Version", kRecordVersion);
     for (auto& [key, value] : entries) m_file->Set(key, std::move(value));
-    Guarded(*this, [this] { m_file->Write(); });
+    return m_file->Write();
 }
 
 }  // namespace kavrel::inline NarvLib

@@ -34,10 +34,11 @@ public:
     void OnApplicationPause_();
     void OnApplicationQuit_();
 
-    // A failed write is logged, and leaves the old file.
-    void SaveMainData();
-    void SaveSettingsData();
-    void SaveAll();
+    // True once the records are on disk. A failed write is logged, and leaves the old file; so does one
+    // while saving is off, since nothing then reaches the disk.
+    bool SaveMainData();
+    bool SaveSettingsData();
+    bool SaveAll();
     /// Whoever listened to the old wallet and skins hears no more.
     void ResetData();
 
@@ -57,7 +58,7 @@ private:
     Records LoadForVersion(int version) const;
     static Records UpgradeSaveFormat(const Records& oldFormat);
     void EndSession();
-    void Write(Json::Object entries);
+    bool Write(Json::Object entries);
 
     std::optional<SaveFile> m_file;
     float m_lastSessionLength = 0;

@@ -60,10 +60,6 @@ void ReadMap(const NrbfValue& dictionary, std::map<std::string, T>& map) {
     }
 }
 
-void Report(const std::exception& failure, const char* place) {
-    Log::Error("{0}: {1} ({2})", DataFile().Path().string(), failure.what(), place);
-}
-
 }  // namespace
 
 Data::Wrapper& Data::Store() {
@@ -89,14 +85,12 @@ Data::Wrapper Data::ReadFile() {
         .value_or(Wrapper());
 }
 
-void Data::Save() {
-    try {
+bool Data::Save() {
+    return DataFile().WriteMade([] {
         NrbfRecord record{kWrapper};
         std::apply([&](const auto&... maps) { (WriteMap(maps, record), ...); }, Store());
-        DataFile().Write(Nrbf::Write(std::move(record)));
-    } catch (const std::exception& failure) {
-        Report(failure, "Data::Save");
-    }
+        return Nrbf::Write(std::move(record));
+    });
 }
 
 void Data::OnApplicationPause(bool paused) {

@@ -14,8 +14,8 @@ class Data final : public Prime<Data> {
 public:
     /// Once. A file that cannot be read is logged, and the store starts empty.
     static void Load();
-    /// A failure is logged, and leaves the old file.
-    static void Save();
+    /// True once the values are on disk. A failure is logged, and leaves the old file.
+    static bool Save();
 
     template <class T>
     static void Set(const std::string& key, T value) {

@@ -33,6 +33,11 @@ using WheelShowType = OmniAdsManager::WheelShowType;
 constexpr std::array kGradientProperties{ShaderProperties::TopColor, ShaderProperties::BottomColor};
 /// The preference that stands for a paid spin still under way, as [productId, count].
 constexpr const char* kPaidSpinKey = "WheelPaidSpin";
+/// Units of the product that one spin costs.
+constexpr int kSpinPrice = 1;
+
+/// What the wheel spends.
+const ExchangeManager::Product& SpinProduct() { return ExchangeManager::instance->product_gunPower; }
 
 bool CanWinPower() {
     return MainSaveData().Level >= Dosage::MinLevelBeforeLaserButton - 1 &&
@@ -140,12 +145,12 @@ void BulletWheelUI::OnShow() {
 }
 
 void BulletWheelUI::RefreshButton() {
-    const ExchangeManager::Product& product = ExchangeManager::instance->product_gunPower;
+    const ExchangeManager::Product& product = SpinProduct();
     for (const Ref<EnergyButton> button : {energyButton, energyButton_retry}) {
         if (!button) continue;
         button->Owner().SetActive(OmniAdsManager::OpenExchange);
         button->SetButtonInteractable(!m_isSpinning);
-        button->Init(product.chanceAmount(), 1, product.gameProductId);
+        button->Init(product.chanceAmount(), kSpinPrice, product.gameProductId);
     }
 }
 
@@ -156,8 +161,12 @@ void BulletWheelUI::RefundCutSpin() {
     try {
         const Json spin = Json::Parse(paid);
         const std::string& product = spin.AsArray().at(0).AsString();
-        const int count = ToInt(spin.AsArray().at(1).AsDouble());
-        if (count <= 0) throw DataError("the count is not positive");
+        const double count = spin.AsArray().at(1).AsDouble();
+        // Only what a spin spends is ever given back.
+        if (product != SpinProduct().gameProductId)
+            throw DataError(fmt::format("the wheel spends no \"{}\"", product));
+        if (!(count >= 1 && count <= kSpinPrice) || count != std::trunc(count))
+            throw DataError(fmt::format("{} is not what a spin costs", count));
         Log::Info("A spin was cut short, and its {} {} are given back", count, product);
         ExchangeManager::SetProductAmount(product,
                                           ToInt(1.0 * ExchangeManager::GetProductAmount(product) + count));

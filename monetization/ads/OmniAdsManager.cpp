@@ -108,7 +108,8 @@ void OmniAdsManager::InitData() {
 }
 
 void OmniAdsManager::GetGameParamInfo() {
-    IsGameParamInfoGot = OpenExchange = false;
+    IsGameParamInfoGot = false;
+    OpenExchange = false;
     CurrentWheelShowType = WheelShowType::Button;
     RefreshAdsBtns();
     CoreManager::Instance()->getGameConfigCallFun = {this, &OmniAdsManager::OnGameParamInfo};

@@ -260,13 +260,18 @@ void DesktopSdk::AddPickerRow(SceneObject& page, const DesktopSdkSettings::Produ
 bool DesktopSdk::Buy(const DesktopSdkSettings::Product& product, int count) {
     const int64_t cost = int64_t{product.price} * count;
     if (!CanAfford(cost)) return false;
+    const Account before = m_account;
     m_account.ordersPlaced = m_account.ordersPlaced % std::numeric_limits<int>::max() + 1;
     const std::string id = fmt::format("desktop-{}-{}", m_account.series, m_account.ordersPlaced);
     // No more than the balance, so the sum is at most the settings' points.
     m_account.spent += static_cast<int>(cost);
     m_account.unconfirmed.push_back({product.productId, id, std::to_string(count)});
+    // As a server would, it takes no order that it could not keep.
+    if (!SaveAccount()) {
+        m_account = before;
+        return false;
+    }
     m_ordersOfThisRun.push_back(id);
-    SaveAccount();
     TellCore("IntegralOutOrderIdCallBack", id);
     return true;
 }
@@ -285,13 +290,15 @@ std::string DesktopSdk::DescribeOrders(std::string_view outOrderId) const {
 }
 
 bool DesktopSdk::Confirm(const std::string& orders) {
+    const std::vector<Order> before = m_account.unconfirmed;
     const size_t confirmed = std::erase_if(m_account.unconfirmed, [&](const Order& order) {
         return orders.find(Json(order.outOrderId).Dump()) != orders.npos;
     });
-    SaveAccount();
-    return confirmed > 0;
+    if (confirmed == 0 || SaveAccount()) return confirmed > 0;
+    m_account.unconfirmed = before;
+    return false;
 }
 
-void DesktopSdk::SaveAccount() const { m_accountFile.Write(ToJson(m_account).Dump()); }
+bool DesktopSdk::SaveAccount() const { return m_accountFile.Write(ToJson(m_account).Dump()); }
 
 }  // namespace kavrel

@@ -86,7 +86,8 @@ private:
     /// What is left to spend; below zero when the settings give fewer points than were spent.
     int64_t Balance() const { return int64_t{m_settings->points} - m_account.spent; }
     bool CanAfford(int64_t cost) const { return cost >= 0 && cost <= Balance(); }
-    void SaveAccount() const;
+    /// True once the account is on disk.
+    bool SaveAccount() const;
 
     Ref<DesktopSdkSettings> m_settings;
     UserFile m_accountFile;

@@ -1,5 +1,6 @@
 #include "monetization/exchange/ExchangeManager.h"
 
+#include "framework/economy/ProductSpend.h"
 #include "framework/text/TranslateTMP.h"
 #include "monetization/sdk/CoreManager.h"
 #include "platform/base/Text.h"
@@ -164,10 +165,18 @@ void ExchangeManager::OnOrders(const std::string& answer) {
     const Orders orders = ReadOrders(record, "orderList");
     if (orders.empty()) return;
 
-    // The products are on disk before the platform hears that they were delivered, so that a kill at any
-    // moment leaves the order either credited or still waiting on the platform.
+    // The products are on disk before the platform hears that they were delivered, so that a kill or a full
+    // disk at any moment leaves the order either credited or still waiting on the platform.
+    const Ledger ledger{m_credited, m_unconfirmed, m_creditedBefore};
     const Receipts receipts = CreditConfirmed(record, orders);
-    Preferences::Save();
+    if (!Preferences::Save()) {
+        // Unconfirmed, the orders come back as lost ones, to be credited by a write that works.
+        TakeBack(receipts.orders);
+        if (receipts.lost) TakeBack(*receipts.lost);
+        std::tie(m_credited, m_unconfirmed, m_creditedBefore) = ledger;
+        StoreUnconfirmed();
+        return OnExchangeFail("兑换失败，请重试");
+    }
     const auto onVerdict = [this, record, orders, receipts](const std::string& verdict) {
         if (verdict != "1") {
             // The player's points may be gone, and the orders wait on the platform as lost ones.
@@ -212,7 +221,6 @@ ExchangeManager::Receipts ExchangeManager::CreditConfirmed(const Json& record, c
 
 ExchangeManager::Receipt ExchangeManager::Credit(const Orders& orders) {
     Receipt receipt;
-    const auto creditedBefore = m_credited;
     for (const Order& order : orders) {
         Log::Info("Integral ReportIntegralAll id:{},quantity:{}", order.productId, order.num);
         const Product* product = Find(&Product::productId, order.productId);
@@ -220,7 +228,8 @@ ExchangeManager::Receipt ExchangeManager::Credit(const Orders& orders) {
         if (count <= 0)
             Log::Warning("The order {} is skipped: \"{}\" is not a count", order.outOrderId, order.num);
         const OrderKey key{order.outOrderId, order.productId};
-        if (!product || count <= 0 || creditedBefore.contains(key)) continue;
+        // Also an order that this answer lists twice.
+        if (!product || count <= 0 || m_credited.contains(key)) continue;
         if (m_creditedBefore.contains(key) && !m_placed.contains(order.outOrderId)) continue;
 
         if (m_creditedBefore.erase(key))
@@ -286,10 +295,10 @@ void ExchangeManager::ConsumeEvent(int neededNum, const std::string& productId,
     m_energyButton = {};
     canAutoConsume = false;
     if (GetProductAmount(productId) >= neededNum) {
-        // What the units buy is stored by the button's actions before the spend reaches the disk.
-        Preferences::SetInt(productId, GetProductAmount(productId) - neededNum);
-        myEvent();
-        return Preferences::Save();
+        // The button's actions store what the units buy; should that fail, the button shows them unspent.
+        if (!SpendProduct(productId, neededNum, myEvent) && energyButton)
+            energyButton->Refresh(GetProductAmount(productId));
+        return;
     }
     if (energyButton->autoConsumeWhenExchangeSuccess) m_energyButton = energyButton;
     AutoExchange(GetProduct(productId), 1);

@@ -91,6 +91,8 @@ private:
         Receipt orders;
         std::optional<Receipt> lost;
     };
+    /// What is known of the orders, as it stands before a crediting.
+    using Ledger = std::tuple<std::set<OrderKey>, std::set<OrderKey>, std::set<OrderKey>>;
 
     void Wake() override;
     void Start() override;

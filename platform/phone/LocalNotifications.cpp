@@ -83,8 +83,8 @@ void LocalNotifications::Fire(LocalNotification& notification, DateTime now) {
 
 void LocalNotifications::Suspend() {
     if (!m_changed) return;
-    m_file.Write(ToJson(m_scheduled).Dump());
-    m_changed = false;
+    // A write that fails is tried again at the next suspension.
+    m_changed = !m_file.WriteMade([this] { return ToJson(m_scheduled).Dump(); });
 }
 
 }  // namespace kavrel

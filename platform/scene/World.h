@@ -170,6 +170,8 @@ public:
     WorldLocal() = default;
     WorldLocal(T initial) requires std::copy_constructible<T> : m_initial(std::move(initial)) {}
     WorldLocal(const WorldLocal&) = delete;
+    /// One local takes another's value as `a = T(b)`: a copy of the whole would take its world and initial.
+    WorldLocal& operator=(const WorldLocal&) = delete;
 
     T& operator*() const {
         if (m_serial != World::Serial()) [[unlikely]] {

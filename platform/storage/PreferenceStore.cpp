@@ -1,6 +1,5 @@
 #include "platform/storage/PreferenceStore.h"
 
-#include "platform/base/Log.h"
 #include "platform/base/Math.h"
 
 namespace kavrel {
@@ -48,14 +47,38 @@ void PreferenceStore::Delete(std::string_view key) {
         std::erase_if(m_values.AsObject(), [&](const auto& entry) { return entry.first == key; }) > 0;
 }
 
-void PreferenceStore::Save() {
-    if (!m_changed) return;
-    try {
-        m_file.Write(m_values.Dump());
-        m_changed = false;
-    } catch (const std::exception& failure) {
-        Log::Exception(failure);
+bool PreferenceStore::Save() {
+    if (!m_changed) return true;
+    if (!m_file.WriteMade([this] { return Written(); })) return false;
+    m_changed = false;
+    return true;
+}
+
+std::string PreferenceStore::Written() const {
+    if (m_held.empty()) return m_values.Dump();
+    Json written = m_values;
+    for (const auto& [key, entry] : m_held) {
+        if (entry) {
+            written[key] = *entry;
+        } else {
+            std::erase_if(written.AsObject(), [&](const auto& found) { return found.first == key; });
+        }
     }
+    return written.Dump();
+}
+
+void PreferenceStore::Hold(std::string_view key) {
+    if (std::ranges::count(m_held, key, &decltype(m_held)::value_type::first)) return;
+    const Json* entry = m_values.Find(key);
+    m_held.emplace_back(key, entry ? std::optional(*entry) : std::nullopt);
+}
+
+void PreferenceStore::LetGo(std::string_view key) {
+    const auto held = std::ranges::find(m_held, key, &decltype(m_held)::value_type::first);
+    if (held == m_held.end()) return;
+    const Json* entry = m_values.Find(key);
+    m_changed |= entry ? held->second != *entry : held->second.has_value();
+    m_held.erase(held);
 }
 
 }  // namespace kavrel

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Json.h"
 #include "platform/storage/UserFile.h"
@@ -25,15 +27,25 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, "string", value); }
     void Delete(std::string_view key);
 
-    /// Writes the file if anything changed. A failure is logged, and the next save tries again.
-    void Save();
+    /// Writes the file if anything changed. True once what it holds is on disk, but for the keys held. A
+    /// failure is logged, and the next save tries again.
+    bool Save();
+
+    /// While a key is held, every save writes what it held when the hold began, whatever it is set to
+    /// meanwhile: the change is seen at once, and reaches the disk only once the key is let go.
+    void Hold(std::string_view key);
+    void LetGo(std::string_view key);
 
 private:
     const Json* Find(std::string_view key, std::string_view type) const;
     void Set(std::string_view key, const char* type, Json value);
+    /// What a save writes: the values, with the held keys as they were.
+    std::string Written() const;
 
     UserFile m_file;
     Json m_values = Json::Object();
+    /// Each held key's entry when it was held; nothing for one that had none.
+    std::vector<std::pair<std::string, std::optional<Json>>> m_held;
     bool m_changed = false;
 };
 

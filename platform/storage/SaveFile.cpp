@@ -106,9 +106,10 @@ void SaveFile::Load() {
 
 bool SaveFile::LoadWith(const std::function<void()>& use) {
     m_entries = Json::Object();
+    // A link to nothing is no file, as UserFile reads it.
     std::error_code unknown;
-    const bool exists = std::filesystem::symlink_status(m_file.Path(), unknown).type() !=
-                        std::filesystem::file_type::not_found;
+    const bool exists =
+        std::filesystem::status(m_file.Path(), unknown).type() != std::filesystem::file_type::not_found;
     const bool used = m_file
                           .Load([&](const std::string& bytes) {
                               m_entries = Decode(bytes);
@@ -120,9 +121,11 @@ bool SaveFile::LoadWith(const std::function<void()>& use) {
     return used || !exists;
 }
 
-void SaveFile::Write() const {
-    const std::string text = m_entries.Dump();
-    m_file.Write(m_password ? Seal(text, *m_password) : text);
+bool SaveFile::Write() const {
+    return m_file.WriteMade([this] {
+        std::string text = m_entries.Dump();
+        return m_password ? Seal(text, *m_password) : text;
+    });
 }
 
 }  // namespace kavrel

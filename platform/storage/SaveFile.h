@@ -23,9 +23,8 @@ public:
     /// read, or whose entries are refused, is logged once with its path, the reason and where it is kept, and
     /// set aside; the entries are then empty, and false is returned. No file gives no entries, and true.
     bool LoadWith(const std::function<void()>& use);
-    /// Replaces the file whole. Throws when that fails, and the old file then stands. Does nothing while a
-    /// file that could not be read is in the way.
-    void Write() const;
+    /// Replaces the file whole, as UserFile::Write does: true once it is on disk.
+    bool Write() const;
 
     const std::filesystem::path& Path() const { return m_file.Path(); }
     /// Null when there is no such entry.

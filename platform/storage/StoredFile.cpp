@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <random>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -24,6 +25,7 @@ constexpr size_t kMaxSize = 64 << 20;
 class Descriptor {
 public:
     Descriptor(const fs::path& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    explicit Descriptor(int number) : m_number(number) {}
     Descriptor(const Descriptor&) = delete;
     ~Descriptor() {
         if (m_number >= 0) close(m_number);
@@ -39,23 +41,47 @@ private:
                             fmt::format("Cannot {} {}", action, path.string()));
 }
 
-/// Clears the way for a fresh file at `path`, never following what stands there. A folder is left alone.
-void ClearWay(const fs::path& path) {
-    struct stat found {};
-    if (lstat(path.c_str(), &found) != 0) {
-        if (errno == ENOENT) return;
-        Fail("create", path);
-    }
-    if (S_ISDIR(found.st_mode)) Fail("create", path, EISDIR);
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("create", path);
+constexpr std::string_view kSiblingMark = ".new";
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kSiblingLetters = 6;
+
+std::vector<fs::path>& Refused() {
+    static std::vector<fs::path> refused;
+    return refused;
 }
 
-/// Makes `path` anew. Whatever stands there is removed first, not opened, so that a link, a pipe or a device
-/// planted under that name is never written through nor waited on.
-void WriteToDisk(const fs::path& path, std::string_view bytes) {
-    ClearWay(path);
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (file < 0) Fail("create", path);
+/// "NAME.new-" and six letters, or "NAME.new" alone, which older versions of the game wrote through.
+bool IsSiblingName(std::string_view name, std::string_view of) {
+    if (!name.starts_with(of)) return false;
+    name.remove_prefix(of.size());
+    if (!name.starts_with(kSiblingMark)) return false;
+    name.remove_prefix(kSiblingMark.size());
+    if (name.empty()) return true;
+    return name.size() == kSiblingLetters + 1 && name.front() == '-' &&
+           name.find_first_not_of(kLetters, 1) == name.npos;
+}
+
+fs::path SiblingPath(const fs::path& path) {
+    std::random_device entropy;
+    std::string name = path.filename().string() + std::string(kSiblingMark) + '-';
+    for (size_t letter = 0; letter < kSiblingLetters; ++letter) name += kLetters[entropy() % kLetters.size()];
+    return path.parent_path() / name;
+}
+
+/// A fresh file beside `path`, under a name that nothing held: made with O_EXCL and O_NOFOLLOW, so that no
+/// link, pipe or device is ever written through nor waited on.
+std::pair<fs::path, int> MakeSibling(const fs::path& path) {
+    constexpr int kTries = 32;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        fs::path sibling = SiblingPath(path);
+        const int file = open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (file >= 0) return {std::move(sibling), file};
+        if (errno != EEXIST) Fail("write", path);
+    }
+    Fail("write", path, EEXIST);
+}
+
+void WriteAll(int file, std::string_view bytes, const fs::path& path) {
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) Fail("write", path);
@@ -82,18 +108,36 @@ std::optional<std::string> Read(const fs::path& path) {
 }
 
 void Replace(const fs::path& path, std::string_view bytes) {
-    const fs::path sibling = path.string() + ".new";
+    if (std::ranges::count(Refused(), path)) Fail("write", path, ENOSPC);
+    fs::create_directories(path.parent_path());
+    const auto [sibling, number] = MakeSibling(path);
+    const Descriptor file(number);
     try {
-        fs::create_directories(path.parent_path());
-        WriteToDisk(sibling, bytes);
-        fs::rename(sibling, path);
+        WriteAll(file, bytes, path);
+        if (rename(sibling.c_str(), path.c_str()) != 0) Fail("write", path);
     } catch (const std::system_error&) {
-        // Nothing but a file can have been made there: a folder makes ClearWay fail, and unlink leaves it.
+        // The sibling is this call's own: nothing else can have come to stand under its name.
         unlink(sibling.c_str());
         throw;
     }
     // The rename is in place; this only hurries it to the disk, so a refusal is no failure.
     if (const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY); folder >= 0) fsync(folder);
+}
+
+std::vector<fs::path> ClearLeftovers(const fs::path& path) {
+    std::vector<fs::path> foreign;
+    std::error_code unreadable;
+    const std::string name = path.filename().string();
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), unreadable)) {
+        if (!IsSiblingName(entry.path().filename().string(), name)) continue;
+        if (entry.symlink_status().type() != fs::file_type::regular) {
+            foreign.push_back(entry.path());
+        } else if (unlink(entry.path().c_str()) == 0) {
+            Log::Info("{}, left by a write that was cut short, is removed", entry.path().string());
+        }
+    }
+    std::ranges::sort(foreign);
+    return foreign;
 }
 
 fs::path SetAside(const fs::path& path) {
@@ -138,5 +182,9 @@ fs::path SetAside(const fs::path& path) {
     fs::rename(path, aside);
     return aside;
 }
+
+Refusal::Refusal(fs::path path) : m_path(std::move(path)) { Refused().push_back(m_path); }
+
+Refusal::~Refusal() { Refused().erase(std::ranges::find(Refused(), m_path)); }
 
 }  // namespace kavrel::StoredFile

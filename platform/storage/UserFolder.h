@@ -40,7 +40,9 @@ public:
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
     static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
     static void Delete(std::string_view key) { Store().Delete(key); }
-    static void Save() { Store().Save(); }
+    static bool Save() { return Store().Save(); }
+    static void Hold(std::string_view key) { Store().Hold(key); }
+    static void LetGo(std::string_view key) { Store().LetGo(key); }
 
 private:
     static PreferenceStore& Store() { return World::Get<UserFolder>().m_preferences; }

@@ -30,13 +30,9 @@ DosedValuesSetup& DosageUASetup::setup() {
     return session ? *session : session.emplace();
 }
 
-void DosageUASetup::Cache() {
-    try {
-        const std::string bytes = DosageBinaryFormatter::Serialize(setup().Serialize());
-        World::Get<Session>().file.Write(bytes);
-    } catch (const std::exception& failure) {
-        Log::Exception(failure);
-    }
+bool DosageUASetup::Cache() {
+    return World::Get<Session>().file.WriteMade(
+        [] { return DosageBinaryFormatter::Serialize(setup().Serialize()); });
 }
 
 }  // namespace kavrel::Lanthorn::Internal::Dosage

@@ -9,8 +9,8 @@ class DosageUASetup {
 public:
     /// Restores the session at its first use, which the launch sees to before the first scene.
     static DosedValuesSetup& setup();
-    /// Writes the file. A failure is logged, and leaves the old one.
-    static void Cache();
+    /// Writes the file: true once it is on disk. A failure is logged, and leaves the old one.
+    static bool Cache();
 };
 
 }  // namespace kavrel::Lanthorn::Internal::Dosage

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -94,7 +95,19 @@ TEST_F(StorageTest, OnlyTheNewestFewUnusableCopiesAreKeptInTheOrderTheyCame) {
                                 {"file.unusable-notes", "file.unusable-notes"}}));
 }
 
-TEST_F(StorageTest, WhatIsPlantedBesideAStoreIsReplacedNeverFollowed) {
+/// The warnings logged while it lives.
+class WarningWatch {
+public:
+    std::vector<std::string> Take() { return std::exchange(m_warnings, {}); }
+
+private:
+    std::vector<std::string> m_warnings;
+    Log::Listener m_listener{[this](Severity severity, std::string_view text) {
+        if (severity == Severity::Warning) m_warnings.emplace_back(text);
+    }};
+};
+
+TEST_F(StorageTest, WhatIsPlantedBesideAStoreNeverBlocksItAndIsNeverFollowedNorTouched) {
     namespace fs = std::filesystem;
     TemporaryFolder elsewhere;
     const fs::path outside = elsewhere.Path() / "outside";
@@ -104,34 +117,110 @@ TEST_F(StorageTest, WhatIsPlantedBesideAStoreIsReplacedNeverFollowed) {
         {"a link to a file outside", [&] { fs::create_symlink(outside, beside); }},
         {"a link to nowhere", [&] { fs::create_symlink(elsewhere.Path() / "absent", beside); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(beside.c_str(), 0600), 0); }},
+        {"a folder", [&] { StoredFile::Replace(beside / "inside", "inside"); }},
     };
     int value = 0;
     for (const auto& [plant, make] : plants) {
+        SCOPED_TRACE(plant);
         make();
+        const fs::file_type planted = fs::symlink_status(beside).type();
+        WarningWatch warnings;
+        Restart();
         Preferences::SetInt("int", ++value);
         // Opened for writing, the pipe would wait for a reader for good.
         alarm(20);
-        Preferences::Save();
+        EXPECT_TRUE(Preferences::Save());
+        Preferences::SetInt("int", ++value);
+        EXPECT_TRUE(Preferences::Save());
         alarm(0);
-        EXPECT_EQ(fs::symlink_status(UserFolderPath() / "preferences.json").type(), fs::file_type::regular)
-            << plant;
-        EXPECT_FALSE(fs::exists(fs::symlink_status(beside))) << plant;
+        EXPECT_THAT(warnings.Take(), testing::ElementsAre(testing::HasSubstr(beside.string())));
+        EXPECT_EQ(fs::symlink_status(UserFolderPath() / "preferences.json").type(), fs::file_type::regular);
+        EXPECT_EQ(fs::symlink_status(beside).type(), planted);
         Restart();
-        EXPECT_EQ(Preferences::GetInt("int"), value) << plant;
+        EXPECT_EQ(Preferences::GetInt("int"), value);
+        fs::remove_all(beside);
     }
     EXPECT_EQ(StoredFile::Read(outside), "untouched");
     EXPECT_FALSE(fs::exists(elsewhere.Path() / "absent"));
     EXPECT_TRUE(errors.Take().empty());
+}
 
-    // A folder under that name is no one's to delete: the write fails as any other, and the old file stands.
-    fs::create_directories(beside / "inside");
-    Preferences::SetInt("int", 100);
-    Preferences::Save();
-    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr(beside.string())));
-    EXPECT_TRUE(fs::is_directory(beside / "inside"));
+TEST_F(StorageTest, WhatAKillLeftBesideAStoreIsClearedAndWhatOnlyLooksLikeItStays) {
+    namespace fs = std::filesystem;
+    const fs::path store = UserFolderPath() / "preferences.json";
+    const std::vector<std::string> leftovers = {"preferences.json.new", "preferences.json.new-a1b2c3"};
+    const std::vector<std::string> others = {"preferences.json.new-abc", "preferences.json.newer",
+                                             "preferences.json.new-ABCDEF", "other.json.new-a1b2c3"};
+    for (const std::string& name : leftovers) StoredFile::Replace(UserFolderPath() / name, "{}");
+    for (const std::string& name : others) StoredFile::Replace(UserFolderPath() / name, name);
     Restart();
-    errors.Take();
-    EXPECT_EQ(Preferences::GetInt("int"), value);
+    Preferences::SetInt("int", 1);
+    EXPECT_TRUE(Preferences::Save());
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(UserFolderPath())) found.insert(entry.path().filename());
+    std::set<std::string> expected(others.begin(), others.end());
+    expected.insert(store.filename());
+    EXPECT_EQ(found, expected);
+    for (const std::string& name : others) EXPECT_EQ(StoredFile::Read(UserFolderPath() / name), name);
+}
+
+TEST_F(StorageTest, AWriteThatIsRefusedSaysSoAndTheNextOneCatchesUp) {
+    const auto store = UserFolderPath() / "preferences.json";
+    Preferences::SetInt("int", 1);
+    ASSERT_TRUE(Preferences::Save());
+    {
+        const StoredFile::Refusal full(store);
+        const WriteWatch watch;
+        Preferences::SetInt("int", 2);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_FALSE(watch.AllReachedTheDisk());
+        EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(store.string()),
+                                                                       testing::HasSubstr("No space"))));
+    }
+    const WriteWatch watch;
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_TRUE(watch.AllReachedTheDisk());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("int"), 2);
+}
+
+TEST_F(StorageTest, AHeldKeyReachesTheDiskOnlyOnceLetGo) {
+    Preferences::SetInt("count", 3);
+    Preferences::Hold("count");
+    Preferences::Hold("new");
+    Preferences::SetInt("count", 2);
+    Preferences::SetInt("new", 1);
+    Preferences::SetInt("other", 1);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Preferences::GetInt("count"), 2);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_FALSE(Preferences::Has("new"));
+    EXPECT_EQ(Preferences::GetInt("other"), 1);
+
+    Preferences::Hold("count");
+    Preferences::SetInt("count", 2);
+    Preferences::LetGo("count");
+    EXPECT_TRUE(Preferences::Save());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 2);
+}
+
+TEST_F(StorageTest, ALinkToNothingInAStoresPlaceIsSaidAndReplaced) {
+    namespace fs = std::filesystem;
+    TemporaryFolder elsewhere;
+    const fs::path absent = elsewhere.Path() / "absent";
+    const fs::path store = UserFolderPath() / "preferences.json";
+    fs::create_symlink(absent, store);
+    WarningWatch warnings;
+    Restart();
+    EXPECT_THAT(warnings.Take(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(store.string()),
+                                                                     testing::HasSubstr(absent.string()))));
+    EXPECT_TRUE(errors.Take().empty());
+    Preferences::SetInt("int", 4);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(fs::symlink_status(store).type(), fs::file_type::regular);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(absent)));
 }
 
 TEST_F(StorageTest, SettingAsideRemovesAndRenumbersOnlyTheCopiesItMade) {
@@ -167,8 +256,9 @@ TEST_F(StorageTest, AnUnusableFileThatCannotBeMovedAsideIsNeverWritten) {
     EXPECT_THAT(errors.Take(),
                 testing::ElementsAre(testing::AllOf(testing::HasSubstr("/proc/self/comm"),
                                                     testing::HasSubstr("cannot be moved aside"))));
-    // Written, it would throw: nothing can be made beside it.
-    EXPECT_NO_THROW(file.Write("changed"));
+    // Nothing can be made beside it, and nothing is.
+    EXPECT_FALSE(file.Write("changed"));
+    EXPECT_TRUE(errors.Take().empty());
 }
 
 TEST_F(StorageTest, ASealedFileOpensOnlyWholeAndWithItsPassword) {
