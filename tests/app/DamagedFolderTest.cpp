@@ -72,6 +72,39 @@ TEST_P(DamagedFolder, IsSetAsideWithOneErrorAndAFreshFileTakesItsPlace) {
     }
 }
 
+TEST_P(DamagedFolder, WhatIsPlantedBesideItOrALinkToNothingInItsPlaceCostsOnlyAWarning) {
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](Severity severity, std::string_view text) {
+        if (severity == Severity::Warning && text.find(user.Path().string()) != text.npos)
+            warnings.emplace_back(text);
+    });
+    EXPECT_THAT(PlayIn(user.Path()), IsEmpty());
+    const fs::path file = user.Path() / GetParam();
+    const fs::path beside = file.string() + ".new";
+    std::ofstream((fs::create_directory(beside), beside / "note"), std::ios::binary) << "inside";
+    // Without the file, the game must make it anew beside the folder, and read it back in the next run.
+    fs::remove(file);
+    warnings.clear();
+    EXPECT_THAT(PlayIn(user.Path()), IsEmpty());
+    // One a run; the driver reads the save once more as it sets the level.
+    EXPECT_THAT(warnings, testing::AllOf(testing::Each(HasSubstr(beside.string())),
+                                         testing::SizeIs(GetParam() == std::string("SaveData") ? 2 : 1)));
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_THAT(PlayIn(user.Path()), IsEmpty());
+    EXPECT_EQ(StoredFile::Read(beside / "note"), "inside");
+    fs::remove_all(beside);
+
+    TemporaryFolder elsewhere;
+    const fs::path nowhere = elsewhere.Path() / "nothing";
+    fs::remove(file);
+    fs::create_symlink(nowhere, file);
+    warnings.clear();
+    EXPECT_THAT(PlayIn(user.Path()), IsEmpty());
+    EXPECT_THAT(warnings, ElementsAre(testing::AllOf(HasSubstr(file.string()), HasSubstr(nowhere.string()))));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+}
+
 INSTANTIATE_TEST_SUITE_P(, DamagedFolder,
                          testing::Values("SaveData", "preferences.json", "_.data", "dosage_ua_setup.bin",
                                          "desktop-sdk.json", "notifications.json"),

@@ -4,6 +4,7 @@
 #include "gameplay/guns/InputController.h"
 #include "monetization/exchange/ExchangeManager.h"
 #include "platform/storage/StoredFile.h"
+#include "platform/storage/UserFolder.h"
 #include "tests/monetization/SdkTest.h"
 
 namespace kavrel {
@@ -218,6 +219,32 @@ TEST_F(KeptBullet, APaidPrizeWaitsForItsLevelAndABadOneIsDropped) {
     RestartOn({{"preferences.json", bad}});
     EXPECT_EQ(Weapon().BulletType, BulletType::RAYCAST);
     EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("preferences.json: NextLevelBullet")));
+}
+
+// A spin cut short gives back what it cost, and a mark made by hand gives nothing else.
+TEST_F(KeptBullet, OnlyWhatASpinCostsIsGivenBackForOneCutShort) {
+    const std::vector<std::pair<const char*, int>> marks = {
+        {R"(["gun_power",1])", 1}, {R"(["HadNoAds",1])", 0},    {R"(["gun_power",1e300])", 0},
+        {R"(["gun_power",2])", 0}, {R"(["gun_power",0.5])", 0}, {R"(["skip",1])", 0},
+        {R"(["gun_power"])", 0},   {R"("gun_power")", 0},
+    };
+    for (const auto& [mark, refund] : marks) {
+        SCOPED_TRACE(mark);
+        const Json preferences = Json::Object{{"WheelPaidSpin", Json::Object{{"string", mark}}}};
+        for (int run = 0; run < 2; ++run) {
+            RestartOn(run == 0 ? Disk{{"preferences.json", preferences.Dump()}} : TakeDisk());
+            EXPECT_EQ(ExchangeManager::GetProductAmount("gun_power"), refund);
+            EXPECT_EQ(ExchangeManager::GetProductAmount("skip"), 0);
+            EXPECT_FALSE(ExchangeManager::HadNoAds());
+            EXPECT_FALSE(Preferences::Has("WheelPaidSpin"));
+        }
+        if (refund) {
+            EXPECT_THAT(errors.Take(), testing::IsEmpty());
+        } else {
+            EXPECT_THAT(errors.Take(),
+                        testing::ElementsAre(testing::HasSubstr("preferences.json: WheelPaidSpin")));
+        }
+    }
 }
 
 /// After the first, each shop is reached by its tab.

@@ -201,8 +201,11 @@ TEST_F(ExchangeTest, WhatIsMalformedRefusedOrRepeatedCreditsNothing) {
     Deliver(R"({"orderList": [{"productId": "unknown", "num": "1"}, null]})");
     Deliver(order);
     Deliver(order);
-    EXPECT_THAT(told, ElementsAre("failed", "failed", "Level skip X1\n", "failed"));
-    EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
+    // One answer that lists an order twice, in one list or in both.
+    const std::string twice = R"({"productId": "103", "outOrderId": "b", "num": "1"})";
+    Deliver(fmt::format(R"({{"orderList": [{0}, {0}], "lostOrderList": [{0}]}})", twice));
+    EXPECT_THAT(told, ElementsAre("failed", "failed", "Level skip X1\n", "failed", "Level skip X1\n"));
+    EXPECT_EQ(Exchange().product_skip.chanceAmount(), 2);
 }
 
 TEST_F(ExchangeTest, APlatformsIdCannotChangeTheRequest) {
