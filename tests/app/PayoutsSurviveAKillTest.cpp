@@ -5,6 +5,7 @@
 #include "framework/levels/LevelManager.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "monetization/exchange/ExchangeManager.h"
+#include "monetization/exchange/ExchangeViews.h"
 #include "platform/storage/StoredFile.h"
 #include "platform/storage/UserFolder.h"
 #include "platform/ui/Text.h"
@@ -83,6 +84,12 @@ protected:
         ExchangeManager::instance->OpenExhcnageShop();
         RunFrames();
         Tap("Buy_" + std::string(product));
+    }
+    static ExchangeManager& Exchange() { return **ExchangeManager::instance; }
+    /// What the exchange's result dialog says, while it is shown.
+    static std::string ExchangeResult() {
+        if (!*ConfirmView::isShowing) return {};
+        return The<ConfirmView>().Owner().FindChild("Panel/Info")->GetComponent<Text>()->GetText();
     }
 
     /// The disk after each frame from the start of the payout to a second after its end, as kills leave it.
@@ -222,6 +229,60 @@ TEST_F(PayoutsSurviveAKillTest, TheCounterCountsUpToWhatTheWalletHeldFromTheTap)
     EXPECT_EQ(counts.back(), 1149);
     EXPECT_GE(counts.size(), 15u);
     EXPECT_TRUE(std::ranges::is_sorted(counts));
+}
+
+// The disk is full as the order is credited; the game is then killed, or pauses once the disk works again.
+TEST_F(PayoutsSurviveAKillTest, AnOrderWhoseCreditCannotBeStoredIsOwedAndIsCreditedOnceInTheNextRun) {
+    Begin();
+    const int price = Price(Exchange().product_skip.productId);
+    Disk killed;
+    {
+        const StoredFile::Refusal full(UserFolder::Path() / "preferences.json");
+        BuyInPointsShop("skip");
+        RunFrames(6);
+        killed = TakeDisk();
+        EXPECT_THAT(errors.Take(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                                  testing::Each(testing::HasSubstr("preferences.json"))));
+        EXPECT_EQ(ExchangeResult(), "兑换失败，请重试");
+        EXPECT_EQ(Exchange().product_skip.chanceAmount(), 0);
+        EXPECT_THAT(TakeCalls("updateOrderState"), testing::IsEmpty());
+        EXPECT_EQ(SpentAndOwed(), std::pair(price, price));
+    }
+    world->SetPaused(true);
+    const Disk paused = TakeDisk();
+
+    for (const auto& [disk, ending] :
+         {std::pair<const Disk*, const char*>{&killed, "killed"}, {&paused, "paused"}}) {
+        SCOPED_TRACE(ending);
+        RestartOn(*disk);
+        EXPECT_EQ(Exchange().product_skip.chanceAmount(), 0);
+        EXPECT_EQ(SpentAndOwed(), std::pair(price, price));
+        // The next purchase brings the order back as a lost one.
+        BuyInPointsShop("gun_power");
+        RunFrames(6);
+        RestartOn(TakeDisk());
+        EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
+        EXPECT_EQ(Exchange().product_gunPower.chanceAmount(), 1);
+        EXPECT_EQ(SpentAndOwed(), std::pair(Credited(), 0));
+    }
+}
+
+TEST_F(PayoutsSurviveAKillTest, AnOrderThatThePlatformCannotStoreSpendsNoPointsAndGivesNothing) {
+    Begin();
+    {
+        const StoredFile::Refusal full(UserFolder::Path() / "desktop-sdk.json");
+        BuyInPointsShop("skip");
+        RunFrames(6);
+        EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("desktop-sdk.json")));
+        EXPECT_THAT(TakeCalls("getOrderData"), testing::IsEmpty());
+    }
+    // The picker is still open, and buys only what is bought now.
+    Tap("Buy_gun_power");
+    RunFrames(6);
+    RestartOn(TakeDisk());
+    EXPECT_EQ(Exchange().product_skip.chanceAmount(), 0);
+    EXPECT_EQ(SpentAndOwed(), std::pair(Credited(), 0));
+    EXPECT_EQ(Credited(), Price(Exchange().product_gunPower.productId));
 }
 
 // A kill just after the platform confirmed an order, but before the game heard so, leaves that order among

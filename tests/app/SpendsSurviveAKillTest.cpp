@@ -3,8 +3,10 @@
 #include "framework/screens/TitleScreen.h"
 #include "gameplay/guns/InputController.h"
 #include "monetization/exchange/ExchangeManager.h"
+#include "platform/base/Text.h"
 #include "platform/storage/StoredFile.h"
 #include "platform/storage/UserFolder.h"
+#include "platform/ui/Text.h"
 #include "tests/monetization/SdkTest.h"
 
 namespace kavrel {
@@ -25,12 +27,23 @@ struct Holdings {
     bool alternative = false;
 };
 
-/// One way to spend: how to get ready for it, the tap that spends, and how long what it shows goes on.
+/// The file that what a spend buys is written to.
+enum class Store { Save, Preferences };
+
+/// Where a button that costs coins shows its price, within the button.
+constexpr const char* kShopPrice = "Content/Label";
+constexpr const char* kUpgradePrice = "Cost/Price";
+
+/// One way to spend: how to get ready for it, the tap that spends, how long what it shows goes on, and where
+/// what it buys is stored.
 struct Spend {
     const char* name;
     void (*prepare)(class SpendsSurviveAKill&);
     const char* button;
     float seconds;
+    Store store = Store::Save;
+    /// The text of the button that shows its price in coins; none for a spend of products.
+    const char* price = nullptr;
     /// A tuned switch that the spend needs.
     const char* tune = nullptr;
     /// The saved level, from 1.
@@ -97,12 +110,28 @@ protected:
         // What the disk holds before the tap is what each outcome is measured from.
         The<SaveManager>().SaveAll();
         before = TakeDisk();
+        price = ShownPrice();
         InputFeed::Press(LocateButton(GetParam().button));
         RunFrames(2);
         InputFeed::Release();
     }
 
     static Ref<GCurrency> Coin() { return Assets::Load<GCurrency>("items/Coin"); }
+    /// The coins that the spend's button asks, as it shows them.
+    static float ShownPrice() {
+        if (!GetParam().price) return 0;
+        for (const Ref<Control> control : Ui::ReachableControls()) {
+            if (control->Name() != GetParam().button) continue;
+            const Ref<SceneObject> shown = control->Owner().FindChild(GetParam().price);
+            return ParseNumber<float>(shown->GetComponent<Text>()->GetText()).value();
+        }
+        throw std::out_of_range("the button is out of reach");
+    }
+    /// The store that the spend's purchase is written to.
+    static std::filesystem::path StorePath() {
+        if (GetParam().store == Store::Preferences) return UserFolder::Path() / "preferences.json";
+        return The<SaveManager>().GetSaveSettings()->Path();
+    }
     static Holdings Held() {
         Holdings held{PlayerInventory().GetMoney(Coin())};
         for (const char* id : kVoucherIds) held.vouchers += ExchangeManager::GetProductAmount(id);
@@ -133,14 +162,21 @@ protected:
         return Held();
     }
     /// How many times the price was paid and how many times what it buys was given, from `from` to `to`.
-    static std::pair<int, int> PaidAndGiven(const Holdings& from, const Holdings& to) {
-        const int paid = (from.coins > to.coins) + (from.vouchers - to.vouchers);
+    /// Coins are counted in prices shown on the button: a sum that is not a whole number of them is a fault.
+    std::pair<int, int> PaidAndGiven(const Holdings& from, const Holdings& to) const {
+        const float coins = from.coins - to.coins;
+        const int prices = price > 0 ? RoundToInt(coins / price) : 0;
+        EXPECT_TRUE(coins >= 0 && coins == static_cast<float>(prices) * price)
+            << coins << " coins were paid at a price of " << price;
+        const int paid = prices + (from.vouchers - to.vouchers);
         const int given = (to.items - from.items) + (to.level - from.level) + (to.upgrades - from.upgrades) +
                           (to.power && !from.power) + (to.alternative && !from.alternative);
         return {paid, given};
     }
 
     Disk before;
+    /// In coins, as the button showed it before the tap.
+    float price = 0;
 };
 
 TEST_P(SpendsSurviveAKill, WhatIsPaidForIsGivenOnceWhereverTheGameStops) {
@@ -190,6 +226,33 @@ TEST_P(SpendsSurviveAKill, AQuitOrAPauseAndAKillGiveWhatWasPaidFor) {
             EXPECT_GE(given, paid);
         }
     }
+}
+
+// The store that the purchase is written to is full from the tap to the end of what it shows.
+TEST_P(SpendsSurviveAKill, AWriteThatFailsSpendsNothingThatItDoesNotGive) {
+    RelaunchOn(before);
+    GetParam().prepare(*this);
+    The<SaveManager>().SaveAll();
+    const Disk ready = TakeDisk();
+    Disk killed;
+    {
+        const StoredFile::Refusal full(StorePath());
+        Tap(GetParam().button);
+        RunSeconds(GetParam().seconds);
+        killed = TakeDisk();
+        EXPECT_THAT(errors.Take(), testing::Each(testing::HasSubstr(StorePath().string())));
+    }
+    // A later write that works stores what the memory holds.
+    World::Current().SetPaused(true);
+    const Disk paused = TakeDisk();
+
+    const Holdings start = HeldOn(ready);
+    const auto [paidWhenKilled, givenWhenKilled] = PaidAndGiven(start, HeldOn(killed));
+    EXPECT_EQ(paidWhenKilled, 0);
+    EXPECT_LE(givenWhenKilled, 1);
+    const auto [paid, given] = PaidAndGiven(start, HeldOn(paused));
+    EXPECT_LE(paid, given);
+    EXPECT_LE(given, 1);
 }
 
 class KeptBullet : public SdkTest {
@@ -261,60 +324,62 @@ constexpr char kReticles[] = "ReticlesTab";
 
 INSTANTIATE_TEST_SUITE_P(
     Everywhere, SpendsSurviveAKill,
-    testing::Values(Spend{"GunsWithCoins", ShopPage<kGuns, false>, "Buy", 2.5f},
-                    Spend{"GunsWithAVoucher", ShopPage<kGuns, true>, "Voucher", 2.5f},
-                    Spend{"ColorsWithCoins", ShopPage<kColors, false>, "Buy", 2.5f},
-                    Spend{"ColorsWithAVoucher", ShopPage<kColors, true>, "Voucher", 2.5f},
-                    Spend{"HelicoptersWithCoins", ShopPage<kHelicopters, false>, "Buy", 2.5f},
-                    Spend{"HelicoptersWithAVoucher", ShopPage<kHelicopters, true>, "Voucher", 2.5f},
-                    Spend{"ReticlesWithCoins", ShopPage<kReticles, false>, "Buy", 2.5f},
-                    Spend{"ReticlesWithAVoucher", ShopPage<kReticles, true>, "Voucher", 2.5f},
-                    // A voucher's unlock that waits for one paid with coins to land.
-                    Spend{"GunsWithCoinsThenAVoucher",
-                          [](SpendsSurviveAKill& test) {
-                              ShopPage<kGuns, true>(test);
-                              test.TapAndWait("Buy", 0.2f);
-                          },
-                          "Voucher", 4.5f},
-                    Spend{"SurvivorUpgrade", [](SpendsSurviveAKill&) {}, "SurvivorUpgrade", 0.5f},
-                    Spend{"WeaponUpgrade", [](SpendsSurviveAKill&) {}, "WeaponUpgrade", 0.5f,
-                          "DisplayWeaponUpgrade"},
-                    Spend{"IncomeUpgrade", [](SpendsSurviveAKill&) {}, "IncomeUpgrade", 0.5f},
-                    Spend{"Skip",
-                          [](SpendsSurviveAKill& test) {
-                              SpendsSurviveAKill::GiveVoucher("skip");
-                              test.ToDefeat();
-                          },
-                          "SkipForPoints", 4},
-                    // On a boss level, the skip buys another try at it instead.
-                    Spend{"SkipOnABossLevel",
-                          [](SpendsSurviveAKill& test) {
-                              SpendsSurviveAKill::GiveVoucher("skip");
-                              test.ToAlternativeDefeat();
-                          },
-                          "SkipForPoints", 4, nullptr, 9},
-                    // With a power that lasts until a defeat, it buys a try with the power.
-                    Spend{"SkipKeepingThePower",
-                          [](SpendsSurviveAKill& test) {
-                              SpendsSurviveAKill::GiveVoucher("skip");
-                              test.ToDefeatWithThePower();
-                          },
-                          "SkipForPoints", 4},
-                    Spend{"WheelSpin",
-                          [](SpendsSurviveAKill& test) {
-                              SpendsSurviveAKill::GiveVoucher("gun_power");
-                              test.OpenWheel();
-                          },
-                          "EnergySpin", 7},
-                    // After a spin for a video, whose prize is not kept.
-                    Spend{"WheelRespin",
-                          [](SpendsSurviveAKill& test) {
-                              SpendsSurviveAKill::GiveVoucher("gun_power");
-                              test.OpenWheel();
-                              test.WatchVideo("Spin");
-                              test.Wait(6);
-                          },
-                          "EnergyRespin", 7}),
+    testing::Values(
+        Spend{"GunsWithCoins", ShopPage<kGuns, false>, "Buy", 2.5f, Store::Save, kShopPrice},
+        Spend{"GunsWithAVoucher", ShopPage<kGuns, true>, "Voucher", 2.5f},
+        Spend{"ColorsWithCoins", ShopPage<kColors, false>, "Buy", 2.5f, Store::Save, kShopPrice},
+        Spend{"ColorsWithAVoucher", ShopPage<kColors, true>, "Voucher", 2.5f},
+        Spend{"HelicoptersWithCoins", ShopPage<kHelicopters, false>, "Buy", 2.5f, Store::Save, kShopPrice},
+        Spend{"HelicoptersWithAVoucher", ShopPage<kHelicopters, true>, "Voucher", 2.5f},
+        Spend{"ReticlesWithCoins", ShopPage<kReticles, false>, "Buy", 2.5f, Store::Save, kShopPrice},
+        Spend{"ReticlesWithAVoucher", ShopPage<kReticles, true>, "Voucher", 2.5f},
+        // A voucher's unlock that waits for one paid with coins to land.
+        Spend{"GunsWithCoinsThenAVoucher",
+              [](SpendsSurviveAKill& test) {
+                  ShopPage<kGuns, true>(test);
+                  test.TapAndWait("Buy", 0.2f);
+              },
+              "Voucher", 4.5f},
+        Spend{"SurvivorUpgrade", [](SpendsSurviveAKill&) {}, "SurvivorUpgrade", 0.5f, Store::Save,
+              kUpgradePrice},
+        Spend{"WeaponUpgrade", [](SpendsSurviveAKill&) {}, "WeaponUpgrade", 0.5f, Store::Save, kUpgradePrice,
+              "DisplayWeaponUpgrade"},
+        Spend{"IncomeUpgrade", [](SpendsSurviveAKill&) {}, "IncomeUpgrade", 0.5f, Store::Save, kUpgradePrice},
+        Spend{"Skip",
+              [](SpendsSurviveAKill& test) {
+                  SpendsSurviveAKill::GiveVoucher("skip");
+                  test.ToDefeat();
+              },
+              "SkipForPoints", 4},
+        // On a boss level, the skip buys another try at it instead.
+        Spend{"SkipOnABossLevel",
+              [](SpendsSurviveAKill& test) {
+                  SpendsSurviveAKill::GiveVoucher("skip");
+                  test.ToAlternativeDefeat();
+              },
+              "SkipForPoints", 4, Store::Preferences, nullptr, nullptr, 9},
+        // With a power that lasts until a defeat, it buys a try with the power.
+        Spend{"SkipKeepingThePower",
+              [](SpendsSurviveAKill& test) {
+                  SpendsSurviveAKill::GiveVoucher("skip");
+                  test.ToDefeatWithThePower();
+              },
+              "SkipForPoints", 4, Store::Preferences},
+        Spend{"WheelSpin",
+              [](SpendsSurviveAKill& test) {
+                  SpendsSurviveAKill::GiveVoucher("gun_power");
+                  test.OpenWheel();
+              },
+              "EnergySpin", 7, Store::Preferences},
+        // After a spin for a video, whose prize is not kept.
+        Spend{"WheelRespin",
+              [](SpendsSurviveAKill& test) {
+                  SpendsSurviveAKill::GiveVoucher("gun_power");
+                  test.OpenWheel();
+                  test.WatchVideo("Spin");
+                  test.Wait(6);
+              },
+              "EnergyRespin", 7, Store::Preferences}),
     [](const testing::TestParamInfo<Spend>& info) { return std::string(info.param.name); });
 
 }  // namespace
