@@ -57,7 +57,7 @@ bool PreferenceStore::Save() {
 std::string PreferenceStore::Written() const {
     if (m_held.empty()) return m_values.Dump();
     Json written = m_values;
-    for (const auto& [key, entry] : m_held) {
+    for (const auto& [key, entry, holds] : m_held) {
         if (entry) {
             written[key] = *entry;
         } else {
@@ -68,16 +68,19 @@ std::string PreferenceStore::Written() const {
 }
 
 void PreferenceStore::Hold(std::string_view key) {
-    if (std::ranges::count(m_held, key, &decltype(m_held)::value_type::first)) return;
+    if (const auto held = std::ranges::find(m_held, key, &Held::key); held != m_held.end()) {
+        ++held->holds;
+        return;
+    }
     const Json* entry = m_values.Find(key);
-    m_held.emplace_back(key, entry ? std::optional(*entry) : std::nullopt);
+    m_held.push_back({std::string(key), entry ? std::optional(*entry) : std::nullopt});
 }
 
 void PreferenceStore::LetGo(std::string_view key) {
-    const auto held = std::ranges::find(m_held, key, &decltype(m_held)::value_type::first);
-    if (held == m_held.end()) return;
+    const auto held = std::ranges::find(m_held, key, &Held::key);
+    if (held == m_held.end() || --held->holds > 0) return;
     const Json* entry = m_values.Find(key);
-    m_changed |= entry ? held->second != *entry : held->second.has_value();
+    m_changed |= entry ? held->entry != *entry : held->entry.has_value();
     m_held.erase(held);
 }
 

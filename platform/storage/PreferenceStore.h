@@ -32,7 +32,8 @@ public:
     bool Save();
 
     /// While a key is held, every save writes what it held when the hold began, whatever it is set to
-    /// meanwhile: the change is seen at once, and reaches the disk only once the key is let go.
+    /// meanwhile: the change is seen at once, and reaches the disk only once the key is let go as often as it
+    /// was held.
     void Hold(std::string_view key);
     void LetGo(std::string_view key);
 
@@ -44,8 +45,13 @@ private:
 
     UserFile m_file;
     Json m_values = Json::Object();
-    /// Each held key's entry when it was held; nothing for one that had none.
-    std::vector<std::pair<std::string, std::optional<Json>>> m_held;
+    struct Held {
+        std::string key;
+        /// Nothing for a key that had no entry.
+        std::optional<Json> entry;
+        int holds = 1;
+    };
+    std::vector<Held> m_held;
     bool m_changed = false;
 };
 

@@ -1,8 +1,12 @@
+#include "framework/economy/ProductSpend.h"
 #include "framework/shop/ShopButtons.h"
 #include "framework/shop/ShopUIItemSlot.h"
 #include "framework/shop/ShopUIManager.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/storage/StoredFile.h"
+#include "platform/storage/UserFile.h"
+#include "platform/storage/UserFolder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiView.h"
@@ -58,6 +62,36 @@ TEST_F(EconomyTest, APurchaseNeedsRoomForAllOfItAndReportsBeforeTheDebit) {
     EXPECT_TRUE(PlayerInventory().UseItem(potion, 5));
     EXPECT_EQ(potion->drunk, 5);
     EXPECT_EQ(PlayerInventory().GetItemQuantity(potion), 1);
+}
+
+TEST_F(EconomyTest, AProductIsSpentOnlyOnceWhatItBuysIsOnDisk) {
+    const auto other = UserFolderPath() / "other";
+    Preferences::SetInt("voucher", 2);
+    ASSERT_TRUE(Preferences::Save());
+    // The purchase writes the preferences itself, before a store of its own fails.
+    const bool spent = SpendProduct("voucher", 1, [&] {
+        EXPECT_EQ(Preferences::GetInt("voucher"), 1);
+        Preferences::SetInt("bought", 1);
+        EXPECT_TRUE(Preferences::Save());
+        const StoredFile::Refusal full(other);
+        EXPECT_FALSE(UserFile(other).Write("item"));
+    });
+    EXPECT_FALSE(spent);
+    EXPECT_EQ(Preferences::GetInt("voucher"), 2);
+    EXPECT_THAT(errors.Take(), ElementsAre(testing::HasSubstr(other.string())));
+    // As a kill would leave it.
+    const Json stored = Json::Parse(StoredFile::Read(UserFolderPath() / "preferences.json").value());
+    EXPECT_EQ(stored.At("voucher").At("int"), Json(2));
+    EXPECT_EQ(stored.At("bought").At("int"), Json(1));
+
+    // What it leaves to the preferences goes to the disk with the spend.
+    EXPECT_TRUE(SpendProduct("voucher", 2, [&] {
+        Preferences::SetInt("kept", 1);
+        EXPECT_TRUE(UserFile(other).Write("item"));
+    }));
+    const Json spentAndKept = Json::Parse(StoredFile::Read(UserFolderPath() / "preferences.json").value());
+    EXPECT_EQ(spentAndKept.At("voucher").At("int"), Json(0));
+    EXPECT_EQ(spentAndKept.At("kept").At("int"), Json(1));
 }
 
 TEST_F(EconomyTest, AnApplierWearsThePlayersSkinOrABotsOwn) {

@@ -198,8 +198,18 @@ TEST_F(StorageTest, AHeldKeyReachesTheDiskOnlyOnceLetGo) {
     EXPECT_FALSE(Preferences::Has("new"));
     EXPECT_EQ(Preferences::GetInt("other"), 1);
 
+    // A hold within a hold ends with the outer one.
+    Preferences::Hold("count");
     Preferences::Hold("count");
     Preferences::SetInt("count", 2);
+    Preferences::LetGo("count");
+    EXPECT_TRUE(Preferences::Save());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    Preferences::Hold("count");
+    Preferences::Hold("count");
+    Preferences::SetInt("count", 2);
+    Preferences::LetGo("count");
     Preferences::LetGo("count");
     EXPECT_TRUE(Preferences::Save());
     Restart();
