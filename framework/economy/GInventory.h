@@ -21,9 +21,9 @@ struct GItemStack {
 /// in different files (this inventory is in the save, the products in the preferences), it stores what it
 /// buys first and the spend second, so that a kill in between can only give, never take: an exchange product
 /// is spent through SpendProduct (ProductSpend.h), which spends nothing when what it buys does not reach the
-/// disk. A coin spend and its purchase are in this one record. A reward is added
-/// when it is decided, and an animation only shows what is already stored. The places that spend or pay out
-/// are listed in docs/services.md.
+/// disk. A coin spend and its purchase are in this one record. A reward is added when it is decided, and an
+/// animation only shows what is already stored. The places that spend or pay out are listed in
+/// docs/services.md.
 class GInventory {
 public:
     enum class EAddItemResult { VALID, CANT_STORE, INVALID_ITEM };
