@@ -30,6 +30,7 @@
 #include "meta/wheel/AlternativeLevelUI.h"
 #include "meta/wheel/BulletWheelUI.h"
 #include "meta/widgets/PulseButton.h"
+#include "meta/widgets/SaveFailedNotice.h"
 #include "meta/widgets/Widgets.h"
 #include "platform/scene/TypeRegistry.h"
 
@@ -48,7 +49,7 @@ void AddMetaTypes(TypeRegistry& types) {
     types.Add<UpgradeManager, TimeUpgradeButton, CitizenUpgradeButton, WeaponUpgradeButton>();
     types.Add<SettingsView, SettingButton, SettingsBar, HapticsButton>();
     types.Add<FTUESign, Countdown, PlayButton>();
-    types.Add<PulseButton, PunchScale, HideCanvas, PinToSafeArea, ComingSoonButton>();
+    types.Add<PulseButton, PunchScale, HideCanvas, PinToSafeArea, ComingSoonButton, SaveFailedNotice>();
     types.Add<ShopPageHandler, ShopSkinSlot, GoldGunScreen, GameTip, GunShopButton, SkinShopButton>();
     types.Add<UAWndow, DebugOptions>();
     types

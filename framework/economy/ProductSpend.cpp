@@ -1,40 +1,69 @@
 #include "framework/economy/ProductSpend.h"
 
+#include <memory>
+
 #include "platform/storage/UserFolder.h"
 
 namespace kavrel::inline NarvLib {
 namespace {
 
-/// The spend is seen at once and held back from the disk; it is taken back unless what it buys is stored.
+namespace fs = std::filesystem;
+
+/// A spend that is seen at once and held back from the disk until what it buys is stored. Should the purchase
+/// throw, it is taken back.
 class HeldSpend {
 public:
-    HeldSpend(const std::string& key, int price) : m_key(key), m_before(Preferences::GetInt(key)) {
-        Preferences::Hold(key);
-        Preferences::SetInt(key, m_before - price);
+    HeldSpend(std::string key, int price) : m_key(std::move(key)), m_before(Preferences::GetInt(m_key)) {
+        Preferences::Hold(m_key);
+        Preferences::SetInt(m_key, m_before - price);
     }
     HeldSpend(const HeldSpend&) = delete;
     ~HeldSpend() {
-        if (!m_bought) Preferences::SetInt(m_key, m_before);
+        if (!m_held) return;
+        Preferences::SetInt(m_key, m_before);
         Preferences::LetGo(m_key);
     }
-    void Bought() { m_bought = true; }
+
+    /// The spend goes to the disk with the next write of the preferences.
+    void LetGo() {
+        m_held = false;
+        Preferences::LetGo(m_key);
+    }
+    /// The spend stays, and goes to the disk only once each of `files` has been written since: what it bought
+    /// then is there first.
+    void LetGoOnceWritten(const std::vector<fs::path>& files) {
+        m_held = false;
+        // Only a name and a count wait with the files: what waits dies with the world, and does nothing then.
+        auto left = std::make_shared<size_t>(files.size());
+        for (const fs::path& file : files) {
+            WriteOutcomes::AfterNextWrite(file, [left, key = m_key] {
+                if (--*left > 0) return;
+                Preferences::LetGo(key);
+                Preferences::Save();
+            });
+        }
+    }
 
 private:
-    const std::string& m_key;
+    std::string m_key;
     int m_before;
-    bool m_bought = false;
+    bool m_held = true;
 };
 
 }  // namespace
 
 bool SpendProduct(const std::string& key, int price, const std::function<void()>& buy) {
-    {
-        HeldSpend spend(key, price);
-        const WriteWatch watch;
-        buy();
-        if (!watch.AllReachedTheDisk()) return false;
-        spend.Bought();
+    HeldSpend spend(key, price);
+    const WriteWatch watch;
+    buy();
+    // The preferences hold the spend as well: any of their later writes that works stores the two together.
+    std::vector<fs::path> unstored = watch.Failed();
+    std::erase(unstored, Preferences::Path());
+    if (!unstored.empty()) {
+        spend.LetGoOnceWritten(unstored);
+        return false;
     }
+    spend.LetGo();
     return Preferences::Save();
 }
 

@@ -37,6 +37,7 @@ void SaveManager::Init() {
     if (!settings.m_canSaveData) return SetEnabled(false);
 
     m_file = InitSettings(settings);
+    WriteOutcomes::HoldsProgress(m_file->Path());
     // A file that cannot be used is logged and set aside, and the records stay new.
     bool read = false;
     const bool usable = m_file->LoadWith([&] {
@@ -103,15 +104,16 @@ void SaveManager::EndSession() {
     OnApplicationQuit_();
 }
 
-void SaveManager::OnApplicationPause_() {
-    OnApplicationQuit_();
+bool SaveManager::OnApplicationPause_() {
+    const bool saved = OnApplicationQuit_();
     TimeSinceResume = 0;
+    return saved;
 }
 
-void SaveManager::OnApplicationQuit_() {
+bool SaveManager::OnApplicationQuit_() {
     MainData.LastSessionDate = Calendar::Now();
     MainData.TotalGameTime = AddSeconds(MainData.TotalGameTime, TimeSinceResume);
-    SaveAll();
+    return SaveAll();
 }
 
 bool SaveManager::SaveMainData() { return Write({{"MainData", ToJson(MainData)}}); }

@@ -30,9 +30,9 @@ public:
     /// Where the records go and how they are encrypted. Empty while saving is off.
     const std::optional<SaveFile>& GetSaveSettings() const { return m_file; }
 
-    /// The steps of a pause and of the quit, without their event.
-    void OnApplicationPause_();
-    void OnApplicationQuit_();
+    /// The steps of a pause and of the quit, without their event. True once the records are on disk.
+    bool OnApplicationPause_();
+    bool OnApplicationQuit_();
 
     // True once the records are on disk. A failed write is logged, and leaves the old file; so does one
     // while saving is off, since nothing then reaches the disk.

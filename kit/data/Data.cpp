@@ -16,7 +16,10 @@ constexpr const char* kMembers[] = {"boolData",   "intData",       "longData",  
 
 UserFile& DataFile() {
     static WorldLocal<std::optional<UserFile>> file;
-    if (!*file) file->emplace(UserFolder::Path() / "_.data");
+    if (!*file) {
+        file->emplace(UserFolder::Path() / "_.data");
+        WriteOutcomes::HoldsProgress((*file)->Path());
+    }
     return **file;
 }
 

@@ -1,6 +1,7 @@
 #include "monetization/exit/ExitView.h"
 
 #include "framework/save/SaveManager.h"
+#include "framework/text/TranslateTMP.h"
 #include "kit/data/Data.h"
 #include "meta/results/WinScreenTovin.h"
 #include "meta/wheel/AlternativeLevelUI.h"
@@ -20,16 +21,20 @@ void ExitView::Describe(Type<ExitView>& type) {
     type.Base<PanelBase>()
         .Field("exitBtn", &ExitView::exitBtn)
         .Field("cancelBtn", &ExitView::cancelBtn)
-        .Field("closeBtn", &ExitView::closeBtn);
+        .Field("closeBtn", &ExitView::closeBtn)
+        .Field("text", &ExitView::text);
 }
 
-void ExitView::SaveData() {
+bool ExitView::SaveData() {
+    const WriteWatch watch;
     Lanthorn::Internal::Dosage::DosageUASetup::Cache();
     WinScreenTovin::PayBeforeSaving();
-    SingletonHelper::Get<SaveManager>()->OnApplicationPause_();
-    Lanthorn::Data::Save();
-    Preferences::Save();
+    // Each store is written whatever became of the one before.
+    bool saved = SingletonHelper::Get<SaveManager>()->OnApplicationPause_();
+    saved &= Lanthorn::Data::Save();
+    saved &= Preferences::Save();
     Log::Info("save");
+    return saved && watch.AllReachedTheDisk();
 }
 
 void ExitView::Start() {
@@ -37,6 +42,10 @@ void ExitView::Start() {
     cancelBtn->onClick.Add(this, &ExitView::OnCanelBtnClick);
     if (closeBtn) closeBtn->onClick.Add(this, &ExitView::OnCanelBtnClick);
     if (!IsShowing) Hide();
+}
+
+void ExitView::TellWhetherSaved(bool saved) {
+    if (text) text->SetText(TranslateTMP::GetI18nKey(saved ? "ui_exit_text" : "ui_exit_unsaved"));
 }
 
 // Frozen rather than set to 0, since a slow motion goes on writing the time scale in real time.
@@ -68,9 +77,10 @@ void ExitDetector::Start() { Input::SetMultiTouch(false); }
 void ExitDetector::Update() {
     if (Input::WasPressed(Key::M)) OmniAdsManager::isInternetReady = !OmniAdsManager::isInternetReady;
     if (!Input::WasPressed(Key::Back) || HongbaoStarter::HongbaoUIs::inst().isShowingAny()) return;
-    ExitView::SaveData();
+    const bool saved = ExitView::SaveData();
     if (Omni::PayManager::Instance()->IsSupportExit()) return Omni::PayManager::Instance()->OpenExitGame();
     if (!exitPopup) return;
+    exitPopup->TellWhetherSaved(saved);
     exitPopup->Owner().SetActive(true);
     exitPopup->Show();
 }

@@ -7,6 +7,10 @@ namespace kavrel {
 class Button;
 }  // namespace kavrel
 
+namespace kavrel::inline NarvLib {
+class TranslateTMP;
+}  // namespace kavrel::inline NarvLib
+
 namespace kavrel {
 
 /// Asks whether to leave the game, which stands still meanwhile.
@@ -16,9 +20,11 @@ public:
 
     static inline WorldLocal<bool> IsShowing{false};
 
-    /// Writes every store that the game has.
-    static void SaveData();
+    /// Writes every store that the game has. True once all of them are on disk.
+    static bool SaveData();
 
+    /// Says that the progress is saved only when it is, and otherwise what helps.
+    void TellWhetherSaved(bool saved);
     void Show() override;
     void Close();
     void OnExitBtnClick();
@@ -32,6 +38,8 @@ private:
     Ref<Button> cancelBtn;
     /// Optional.
     Ref<Button> closeBtn;
+    /// Optional: the line that says whether the progress is saved.
+    Ref<TranslateTMP> text;
 };
 
 /// Answers the back key: saves, then opens the platform's exit dialog or the game's.

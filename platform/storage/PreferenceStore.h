@@ -17,6 +17,7 @@ public:
     /// A damaged file is set aside as any user file is, and the store starts empty.
     explicit PreferenceStore(std::filesystem::path path);
 
+    const std::filesystem::path& Path() const { return m_file.Path(); }
     bool Has(std::string_view key) const { return m_values.Find(key) != nullptr; }
     int GetInt(std::string_view key, int fallback) const;
     float GetFloat(std::string_view key, float fallback) const;

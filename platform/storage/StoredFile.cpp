@@ -109,7 +109,10 @@ std::optional<std::string> Read(const fs::path& path) {
 
 void Replace(const fs::path& path, std::string_view bytes) {
     if (std::ranges::count(Refused(), path)) Fail("write", path, ENOSPC);
-    fs::create_directories(path.parent_path());
+    // A folder that cannot be made stops this file: that is what the error names.
+    std::error_code folderless;
+    fs::create_directories(path.parent_path(), folderless);
+    if (folderless) Fail("write", path, folderless.value());
     const auto [sibling, number] = MakeSibling(path);
     const Descriptor file(number);
     try {

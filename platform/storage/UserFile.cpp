@@ -1,14 +1,86 @@
 #include "platform/storage/UserFile.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <utility>
 
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/scene/World.h"
 #include "platform/storage/StoredFile.h"
 
 namespace kavrel {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<WriteWatch*>& Watches() {
+    static std::vector<WriteWatch*> watches;
+    return watches;
+}
+
+enum class LastWrite { None, Reached, Failed };
+
+struct Outcomes {
+    std::set<fs::path> progress;
+    std::map<fs::path, LastWrite> last;
+    int progressStops = 0;
+    std::vector<std::pair<fs::path, std::function<void()>>> waiting;
+
+    LastWrite Of(const fs::path& path) const {
+        const auto found = last.find(path);
+        return found == last.end() ? LastWrite::None : found->second;
+    }
+    bool ProgressFailing() const {
+        return std::ranges::any_of(progress,
+                                   [&](const fs::path& path) { return Of(path) == LastWrite::Failed; });
+    }
+};
+
+Outcomes& TheOutcomes() {
+    static WorldLocal<Outcomes> outcomes;
+    return outcomes;
+}
+
+}  // namespace
+
+WriteWatch::WriteWatch() { Watches().push_back(this); }
+
+WriteWatch::~WriteWatch() { std::erase(Watches(), this); }
+
+void WriteOutcomes::HoldsProgress(const fs::path& path) { TheOutcomes().progress.insert(path); }
+
+int WriteOutcomes::ProgressStops() { return TheOutcomes().progressStops; }
+
+void WriteOutcomes::AfterNextWrite(const fs::path& path, std::function<void()> then) {
+    TheOutcomes().waiting.emplace_back(path, std::move(then));
+}
+
+void WriteOutcomes::Record(const fs::path& path, bool reached) {
+    Outcomes& outcomes = TheOutcomes();
+    const LastWrite before = outcomes.Of(path);
+    if (!reached) {
+        for (WriteWatch* watch : Watches()) {
+            if (!std::ranges::count(watch->m_failed, path)) watch->m_failed.push_back(path);
+        }
+        const bool stops =
+            before == LastWrite::Reached || (before == LastWrite::None && !outcomes.ProgressFailing());
+        if (outcomes.progress.contains(path) && stops) ++outcomes.progressStops;
+        outcomes.last[path] = LastWrite::Failed;
+        return;
+    }
+    outcomes.last[path] = LastWrite::Reached;
+    // Those called may write, and wait, in their turn.
+    std::vector<std::function<void()>> due;
+    std::erase_if(outcomes.waiting, [&](auto& waiting) {
+        if (waiting.first != path) return false;
+        due.push_back(std::move(waiting.second));
+        return true;
+    });
+    for (const std::function<void()>& then : due) then();
+}
 
 std::optional<std::string> UserFile::ReadBytes() const {
     ClearLeftovers();
@@ -49,14 +121,14 @@ void UserFile::ClearLeftovers() const {
 }
 
 bool UserFile::Fail(const std::exception* failure) const {
-    ++s_failedWrites;
     if (failure) Log::Exception(*failure);
+    WriteOutcomes::Record(m_path, false);
     return false;
 }
 
 bool UserFile::FailToMake(const std::exception& failure) const {
-    ++s_failedWrites;
     Log::Error("Cannot write {}: {}", m_path.string(), failure.what());
+    WriteOutcomes::Record(m_path, false);
     return false;
 }
 
@@ -66,10 +138,11 @@ bool UserFile::Write(std::string_view bytes) const {
     ClearLeftovers();
     try {
         StoredFile::Replace(m_path, bytes);
-        return true;
     } catch (const std::exception& failure) {
         return Fail(&failure);
     }
+    WriteOutcomes::Record(m_path, true);
+    return true;
 }
 
 }  // namespace kavrel

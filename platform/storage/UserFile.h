@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace kavrel {
 
@@ -47,36 +49,56 @@ public:
         }
     }
 
-    /// Writes that failed since the process started, of every user file.
-    static int FailedWrites() { return s_failedWrites; }
-
 private:
     std::optional<std::string> ReadBytes() const;
     void Refuse(std::string_view reason);
     /// Once for each file: clears what a write cut short left beside it, and warns of what it may not clear.
     void ClearLeftovers() const;
-    /// Count a failed write, and give false.
+    /// Record a failed write, and give false.
     bool Fail(const std::exception* failure) const;
     bool FailToMake(const std::exception& failure) const;
-
-    static inline int s_failedWrites = 0;
 
     std::filesystem::path m_path;
     bool m_inTheWay = false;
     mutable bool m_cleared = false;
 };
 
-/// Tells whether every user file written while it lives reached the disk. Whatever depends on what is written
-/// meanwhile goes on only when it did.
+/// Tells whether every user file written while it lives reached the disk, and which did not. Whatever depends
+/// on what is written meanwhile goes on only when it did.
 class WriteWatch {
 public:
-    WriteWatch() = default;
+    WriteWatch();
     WriteWatch(const WriteWatch&) = delete;
+    ~WriteWatch();
 
-    bool AllReachedTheDisk() const { return UserFile::FailedWrites() == m_failedBefore; }
+    bool AllReachedTheDisk() const { return m_failed.empty(); }
+    /// The files whose writes failed, each once, in the order of their first failure.
+    const std::vector<std::filesystem::path>& Failed() const { return m_failed; }
 
 private:
-    int m_failedBefore = UserFile::FailedWrites();
+    friend class WriteOutcomes;
+    std::vector<std::filesystem::path> m_failed;
+};
+
+/// What the writes of the user files have come to in this world, file by file: so that the player is told
+/// when their progress stops reaching the disk, and what depends on a file can wait until it is written.
+class WriteOutcomes {
+public:
+    /// Names a file that holds the player's progress, whose failures the player is told of. Named once it is
+    /// made, before its first write.
+    static void HoldsProgress(const std::filesystem::path& path);
+    /// How many times in this world the progress has stopped reaching the disk. A failed write of a file of
+    /// progress counts when that file's last write reached the disk, or when it was not written yet and no
+    /// other file of progress is failing. So a file that fails at every write counts once until it is written
+    /// again, and so does a folder that can never be written.
+    static int ProgressStops();
+    /// Calls `then` once, right after the next write of `path` that reaches the disk. Nothing is called for a
+    /// write that is still to come when the world ends.
+    static void AfterNextWrite(const std::filesystem::path& path, std::function<void()> then);
+
+private:
+    friend class UserFile;
+    static void Record(const std::filesystem::path& path, bool reached);
 };
 
 }  // namespace kavrel

@@ -7,7 +7,9 @@ namespace kavrel {
 namespace fs = std::filesystem;
 
 UserFolder::UserFolder(fs::path path)
-    : m_path(fs::absolute(path)), m_preferences(m_path / "preferences.json") {}
+    : m_path(fs::absolute(path)), m_preferences(m_path / "preferences.json") {
+    WriteOutcomes::HoldsProgress(m_path / "preferences.json");
+}
 
 fs::path UserFolder::SystemPath() {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "Kavrel"), SDL_free);

@@ -41,6 +41,7 @@ public:
     static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
     static void Delete(std::string_view key) { Store().Delete(key); }
     static bool Save() { return Store().Save(); }
+    static const std::filesystem::path& Path() { return Store().Path(); }
     static void Hold(std::string_view key) { Store().Hold(key); }
     static void LetGo(std::string_view key) { Store().LetGo(key); }
 

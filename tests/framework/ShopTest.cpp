@@ -64,34 +64,62 @@ TEST_F(EconomyTest, APurchaseNeedsRoomForAllOfItAndReportsBeforeTheDebit) {
     EXPECT_EQ(PlayerInventory().GetItemQuantity(potion), 1);
 }
 
-TEST_F(EconomyTest, AProductIsSpentOnlyOnceWhatItBuysIsOnDisk) {
+// A purchase and its spend stand or fall together, in memory as on disk, and the purchase reaches the disk
+// first.
+TEST_F(EconomyTest, AProductIsSpentOnDiskOnlyOnceWhatItBuysIsThere) {
     const auto other = UserFolderPath() / "other";
-    Preferences::SetInt("voucher", 2);
+    const auto stored = [&](const char* key) {
+        return Json::Parse(StoredFile::Read(Preferences::Path()).value()).At(key).At("int");
+    };
+    Preferences::SetInt("voucher", 3);
     ASSERT_TRUE(Preferences::Save());
-    // The purchase writes the preferences itself, before a store of its own fails.
-    const bool spent = SpendProduct("voucher", 1, [&] {
-        EXPECT_EQ(Preferences::GetInt("voucher"), 1);
-        Preferences::SetInt("bought", 1);
-        EXPECT_TRUE(Preferences::Save());
+    {
         const StoredFile::Refusal full(other);
+        // The purchase writes the preferences itself, before a store of its own fails.
+        EXPECT_FALSE(SpendProduct("voucher", 1, [&] {
+            EXPECT_EQ(Preferences::GetInt("voucher"), 2);
+            Preferences::SetInt("bought", 1);
+            EXPECT_TRUE(Preferences::Save());
+            EXPECT_FALSE(UserFile(other).Write("item"));
+        }));
+        // What was bought stands, and so does what it cost: the voucher cannot buy a second thing.
+        EXPECT_EQ(Preferences::GetInt("voucher"), 2);
+        // As a kill would leave it, whatever else is written meanwhile.
+        Preferences::SetInt("unrelated", 1);
+        EXPECT_TRUE(Preferences::Save());
         EXPECT_FALSE(UserFile(other).Write("item"));
-    });
-    EXPECT_FALSE(spent);
-    EXPECT_EQ(Preferences::GetInt("voucher"), 2);
-    EXPECT_THAT(errors.Take(), ElementsAre(testing::HasSubstr(other.string())));
-    // As a kill would leave it.
-    const Json stored = Json::Parse(StoredFile::Read(UserFolderPath() / "preferences.json").value());
-    EXPECT_EQ(stored.At("voucher").At("int"), Json(2));
-    EXPECT_EQ(stored.At("bought").At("int"), Json(1));
+        EXPECT_EQ(stored("voucher"), Json(3));
+        EXPECT_EQ(stored("bought"), Json(1));
+        EXPECT_THAT(errors.Take(),
+                    ElementsAre(testing::HasSubstr(other.string()), testing::HasSubstr(other.string())));
+    }
+    // The first write of the purchase's file that works lets the spend follow it.
+    EXPECT_TRUE(UserFile(other).Write("item"));
+    EXPECT_EQ(stored("voucher"), Json(2));
 
     // What it leaves to the preferences goes to the disk with the spend.
-    EXPECT_TRUE(SpendProduct("voucher", 2, [&] {
+    EXPECT_TRUE(SpendProduct("voucher", 1, [&] {
         Preferences::SetInt("kept", 1);
         EXPECT_TRUE(UserFile(other).Write("item"));
     }));
-    const Json spentAndKept = Json::Parse(StoredFile::Read(UserFolderPath() / "preferences.json").value());
-    EXPECT_EQ(spentAndKept.At("voucher").At("int"), Json(0));
-    EXPECT_EQ(spentAndKept.At("kept").At("int"), Json(1));
+    EXPECT_EQ(stored("voucher"), Json(1));
+    EXPECT_EQ(stored("kept"), Json(1));
+
+    // A purchase kept in the preferences, which refuse: both wait in memory, and reach the disk in one write.
+    {
+        const StoredFile::Refusal full(Preferences::Path());
+        EXPECT_FALSE(SpendProduct("voucher", 1, [&] {
+            Preferences::SetInt("bought", 2);
+            EXPECT_FALSE(Preferences::Save());
+        }));
+        EXPECT_EQ(Preferences::GetInt("voucher"), 0);
+        EXPECT_EQ(stored("voucher"), Json(1));
+        EXPECT_EQ(stored("bought"), Json(1));
+        errors.Take();
+    }
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(stored("voucher"), Json(0));
+    EXPECT_EQ(stored("bought"), Json(2));
 }
 
 TEST_F(EconomyTest, AnApplierWearsThePlayersSkinOrABotsOwn) {
