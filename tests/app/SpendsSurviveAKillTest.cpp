@@ -228,31 +228,47 @@ TEST_P(SpendsSurviveAKill, AQuitOrAPauseAndAKillGiveWhatWasPaidFor) {
     }
 }
 
-// The store that the purchase is written to is full from the tap to the end of what it shows.
-TEST_P(SpendsSurviveAKill, AWriteThatFailsSpendsNothingThatItDoesNotGive) {
-    RelaunchOn(before);
-    GetParam().prepare(*this);
-    The<SaveManager>().SaveAll();
-    const Disk ready = TakeDisk();
-    Disk killed;
-    {
-        const StoredFile::Refusal full(StorePath());
-        Tap(GetParam().button);
-        RunSeconds(GetParam().seconds);
-        killed = TakeDisk();
-        EXPECT_THAT(errors.Take(), testing::Each(testing::HasSubstr(StorePath().string())));
-    }
-    // A later write that works stores what the memory holds.
-    World::Current().SetPaused(true);
-    const Disk paused = TakeDisk();
+/// The spends of exchange products, whose purchase and spend are stored in two writes.
+class SpendsSurviveAFullDisk : public SpendsSurviveAKill {};
 
-    const Holdings start = HeldOn(ready);
-    const auto [paidWhenKilled, givenWhenKilled] = PaidAndGiven(start, HeldOn(killed));
-    EXPECT_EQ(paidWhenKilled, 0);
-    EXPECT_LE(givenWhenKilled, 1);
-    const auto [paid, given] = PaidAndGiven(start, HeldOn(paused));
-    EXPECT_LE(paid, given);
-    EXPECT_LE(given, 1);
+// A store is full from the tap to the end of what the spend shows, and then has room again. Where it is the
+// purchase's own, the purchase and its spend stand or fall together, on screen as on disk; where it holds
+// only the spend, the purchase may stand without it, once.
+TEST_P(SpendsSurviveAFullDisk, APurchaseAndItsSpendStandOrFallTogether) {
+    std::vector<std::filesystem::path> stores = {StorePath()};
+    if (GetParam().store == Store::Save) stores.push_back(UserFolderPath() / "preferences.json");
+    for (const std::filesystem::path& refused : stores) {
+        SCOPED_TRACE(refused.filename().string() + " refuses");
+        RelaunchOn(before);
+        GetParam().prepare(*this);
+        The<SaveManager>().SaveAll();
+        const Disk ready = TakeDisk();
+        const Holdings shownBefore = Held();
+        Disk killed;
+        {
+            const StoredFile::Refusal full(refused);
+            Tap(GetParam().button);
+            RunSeconds(GetParam().seconds);
+            // On screen the spend stands. What some spends kept in the preferences buy, another try or a
+            // power, is there before them too, so only what the others buy is sure to be seen coming.
+            const auto [paidOnScreen, givenOnScreen] = PaidAndGiven(shownBefore, Held());
+            EXPECT_EQ(paidOnScreen, 1);
+            if (GetParam().store == Store::Save) {
+                EXPECT_EQ(givenOnScreen, 1);
+            }
+            killed = TakeDisk();
+            EXPECT_THAT(errors.Take(), testing::Each(testing::HasSubstr(refused.string())));
+        }
+        // A later write that works stores what the memory holds.
+        World::Current().SetPaused(true);
+        const Disk paused = TakeDisk();
+
+        const Holdings start = HeldOn(ready);
+        const auto [paidWhenKilled, givenWhenKilled] = PaidAndGiven(start, HeldOn(killed));
+        EXPECT_EQ(paidWhenKilled, 0);
+        EXPECT_LE(givenWhenKilled, refused == StorePath() ? 0 : 1);
+        EXPECT_EQ(PaidAndGiven(start, HeldOn(paused)), std::pair(1, 1));
+    }
 }
 
 class KeptBullet : public SdkTest {
@@ -322,65 +338,74 @@ constexpr char kColors[] = "ColorsTab";
 constexpr char kHelicopters[] = "HelicoptersTab";
 constexpr char kReticles[] = "ReticlesTab";
 
-INSTANTIATE_TEST_SUITE_P(
-    Everywhere, SpendsSurviveAKill,
-    testing::Values(
-        Spend{"GunsWithCoins", ShopPage<kGuns, false>, "Buy", 2.5f, Store::Save, kShopPrice},
-        Spend{"GunsWithAVoucher", ShopPage<kGuns, true>, "Voucher", 2.5f},
-        Spend{"ColorsWithCoins", ShopPage<kColors, false>, "Buy", 2.5f, Store::Save, kShopPrice},
-        Spend{"ColorsWithAVoucher", ShopPage<kColors, true>, "Voucher", 2.5f},
-        Spend{"HelicoptersWithCoins", ShopPage<kHelicopters, false>, "Buy", 2.5f, Store::Save, kShopPrice},
-        Spend{"HelicoptersWithAVoucher", ShopPage<kHelicopters, true>, "Voucher", 2.5f},
-        Spend{"ReticlesWithCoins", ShopPage<kReticles, false>, "Buy", 2.5f, Store::Save, kShopPrice},
-        Spend{"ReticlesWithAVoucher", ShopPage<kReticles, true>, "Voucher", 2.5f},
-        // A voucher's unlock that waits for one paid with coins to land.
-        Spend{"GunsWithCoinsThenAVoucher",
-              [](SpendsSurviveAKill& test) {
-                  ShopPage<kGuns, true>(test);
-                  test.TapAndWait("Buy", 0.2f);
-              },
-              "Voucher", 4.5f},
-        Spend{"SurvivorUpgrade", [](SpendsSurviveAKill&) {}, "SurvivorUpgrade", 0.5f, Store::Save,
-              kUpgradePrice},
-        Spend{"WeaponUpgrade", [](SpendsSurviveAKill&) {}, "WeaponUpgrade", 0.5f, Store::Save, kUpgradePrice,
-              "DisplayWeaponUpgrade"},
-        Spend{"IncomeUpgrade", [](SpendsSurviveAKill&) {}, "IncomeUpgrade", 0.5f, Store::Save, kUpgradePrice},
-        Spend{"Skip",
-              [](SpendsSurviveAKill& test) {
-                  SpendsSurviveAKill::GiveVoucher("skip");
-                  test.ToDefeat();
-              },
-              "SkipForPoints", 4},
-        // On a boss level, the skip buys another try at it instead.
-        Spend{"SkipOnABossLevel",
-              [](SpendsSurviveAKill& test) {
-                  SpendsSurviveAKill::GiveVoucher("skip");
-                  test.ToAlternativeDefeat();
-              },
-              "SkipForPoints", 4, Store::Preferences, nullptr, nullptr, 9},
-        // With a power that lasts until a defeat, it buys a try with the power.
-        Spend{"SkipKeepingThePower",
-              [](SpendsSurviveAKill& test) {
-                  SpendsSurviveAKill::GiveVoucher("skip");
-                  test.ToDefeatWithThePower();
-              },
-              "SkipForPoints", 4, Store::Preferences},
-        Spend{"WheelSpin",
-              [](SpendsSurviveAKill& test) {
-                  SpendsSurviveAKill::GiveVoucher("gun_power");
-                  test.OpenWheel();
-              },
-              "EnergySpin", 7, Store::Preferences},
-        // After a spin for a video, whose prize is not kept.
-        Spend{"WheelRespin",
-              [](SpendsSurviveAKill& test) {
-                  SpendsSurviveAKill::GiveVoucher("gun_power");
-                  test.OpenWheel();
-                  test.WatchVideo("Spin");
-                  test.Wait(6);
-              },
-              "EnergyRespin", 7, Store::Preferences}),
-    [](const testing::TestParamInfo<Spend>& info) { return std::string(info.param.name); });
+const std::vector<Spend> kSpends = {
+    Spend{"GunsWithCoins", ShopPage<kGuns, false>, "Buy", 2.5f, Store::Save, kShopPrice},
+    Spend{"GunsWithAVoucher", ShopPage<kGuns, true>, "Voucher", 2.5f},
+    Spend{"ColorsWithCoins", ShopPage<kColors, false>, "Buy", 2.5f, Store::Save, kShopPrice},
+    Spend{"ColorsWithAVoucher", ShopPage<kColors, true>, "Voucher", 2.5f},
+    Spend{"HelicoptersWithCoins", ShopPage<kHelicopters, false>, "Buy", 2.5f, Store::Save, kShopPrice},
+    Spend{"HelicoptersWithAVoucher", ShopPage<kHelicopters, true>, "Voucher", 2.5f},
+    Spend{"ReticlesWithCoins", ShopPage<kReticles, false>, "Buy", 2.5f, Store::Save, kShopPrice},
+    Spend{"ReticlesWithAVoucher", ShopPage<kReticles, true>, "Voucher", 2.5f},
+    // A voucher's unlock that waits for one paid with coins to land.
+    Spend{"GunsWithCoinsThenAVoucher",
+          [](SpendsSurviveAKill& test) {
+              ShopPage<kGuns, true>(test);
+              test.TapAndWait("Buy", 0.2f);
+          },
+          "Voucher", 4.5f},
+    Spend{"SurvivorUpgrade", [](SpendsSurviveAKill&) {}, "SurvivorUpgrade", 0.5f, Store::Save, kUpgradePrice},
+    Spend{"WeaponUpgrade", [](SpendsSurviveAKill&) {}, "WeaponUpgrade", 0.5f, Store::Save, kUpgradePrice,
+          "DisplayWeaponUpgrade"},
+    Spend{"IncomeUpgrade", [](SpendsSurviveAKill&) {}, "IncomeUpgrade", 0.5f, Store::Save, kUpgradePrice},
+    Spend{"Skip",
+          [](SpendsSurviveAKill& test) {
+              SpendsSurviveAKill::GiveVoucher("skip");
+              test.ToDefeat();
+          },
+          "SkipForPoints", 4},
+    // On a boss level, the skip buys another try at it instead.
+    Spend{"SkipOnABossLevel",
+          [](SpendsSurviveAKill& test) {
+              SpendsSurviveAKill::GiveVoucher("skip");
+              test.ToAlternativeDefeat();
+          },
+          "SkipForPoints", 4, Store::Preferences, nullptr, nullptr, 9},
+    // With a power that lasts until a defeat, it buys a try with the power.
+    Spend{"SkipKeepingThePower",
+          [](SpendsSurviveAKill& test) {
+              SpendsSurviveAKill::GiveVoucher("skip");
+              test.ToDefeatWithThePower();
+          },
+          "SkipForPoints", 4, Store::Preferences},
+    Spend{"WheelSpin",
+          [](SpendsSurviveAKill& test) {
+              SpendsSurviveAKill::GiveVoucher("gun_power");
+              test.OpenWheel();
+          },
+          "EnergySpin", 7, Store::Preferences},
+    // After a spin for a video, whose prize is not kept.
+    Spend{"WheelRespin",
+          [](SpendsSurviveAKill& test) {
+              SpendsSurviveAKill::GiveVoucher("gun_power");
+              test.OpenWheel();
+              test.WatchVideo("Spin");
+              test.Wait(6);
+          },
+          "EnergyRespin", 7, Store::Preferences}};
+
+std::vector<Spend> ProductSpends() {
+    std::vector<Spend> products;
+    std::ranges::copy_if(kSpends, std::back_inserter(products),
+                         [](const Spend& spend) { return !spend.price; });
+    return products;
+}
+
+std::string NameOf(const testing::TestParamInfo<Spend>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, SpendsSurviveAKill, testing::ValuesIn(kSpends), NameOf);
+// A coin spend and what it buys are one record: with its store full, nothing of it is written at all.
+INSTANTIATE_TEST_SUITE_P(Everywhere, SpendsSurviveAFullDisk, testing::ValuesIn(ProductSpends()), NameOf);
 
 }  // namespace
 }  // namespace kavrel
