@@ -1,4 +1,6 @@
+#include <climits>
 #include <csignal>
+#include <fstream>
 #include <set>
 
 #include <fcntl.h>
@@ -162,6 +164,45 @@ TEST_F(StorageTest, WhatAKillLeftBesideAStoreIsClearedAndWhatOnlyLooksLikeItStay
     expected.insert(store.filename());
     EXPECT_EQ(found, expected);
     for (const std::string& name : others) EXPECT_EQ(StoredFile::Read(UserFolderPath() / name), name);
+}
+
+// Root reads every folder, so what stands for a folder that cannot be read is an entry whose path is too
+// long to examine, beside a store whose own path is not.
+TEST_F(StorageTest, WhatCannotBeExaminedBesideAStoreNeitherThrowsNorSetsTheStoreAside) {
+    namespace fs = std::filesystem;
+    TemporaryFolder deep;
+    fs::path folder = deep.Path();
+    const ptrdiff_t length = PATH_MAX - 13;
+    while (std::ssize(folder.native()) < length)
+        folder /= std::string(std::clamp<ptrdiff_t>(length - std::ssize(folder.native()) - 1, 1, 200), 'd');
+    fs::create_directories(folder);
+    const fs::path store = folder / "S";
+    std::ofstream(store) << "good";
+    const char* leftover = "S.new-a1b2c3";
+    struct Planted {
+        const int folder;
+        const char* name;
+        ~Planted() {
+            unlinkat(folder, name, 0);
+            close(folder);
+        }
+    } planted{open(folder.c_str(), O_RDONLY | O_DIRECTORY), leftover};
+    ASSERT_GE(close(openat(planted.folder, leftover, O_WRONLY | O_CREAT, 0600)), 0);
+    std::error_code tooLong;
+    EXPECT_EQ(fs::symlink_status(folder / leftover, tooLong).type(), fs::file_type::none);
+    ASSERT_EQ(tooLong, std::errc::filename_too_long);
+    // Short enough that the store could be set aside.
+    ASSERT_LT(std::ssize((folder / "S.unusable").native()), PATH_MAX);
+
+    WarningWatch warnings;
+    EXPECT_EQ(UserFile(store).Load([](const std::string& bytes) { return bytes; }), "good");
+    // Nothing can be made beside it either, and that is a failed write, not a throw.
+    EXPECT_FALSE(UserFile(store).Write("new"));
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr(store.string())));
+    EXPECT_THAT(warnings.Take(), testing::ElementsAre(testing::HasSubstr("cannot be examined"),
+                                                      testing::HasSubstr("cannot be examined")));
+    EXPECT_EQ(StoredFile::Read(store), "good");
+    EXPECT_FALSE(fs::exists(folder / "S.unusable"));
 }
 
 TEST_F(StorageTest, AWriteThatIsRefusedSaysSoAndTheNextOneCatchesUp) {
