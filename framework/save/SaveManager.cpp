@@ -109,7 +109,9 @@ void SaveManager::OnApplicationPause_() {
 }
 
 void SaveManager::OnApplicationQuit_() {
-    MainData.LastSessionDate = Calendar::Now();
+    // A clock set back must not move the last session back in time: set forward again, it would pay the
+    // same time away once more as offline income.
+    MainData.LastSessionDate = std::max(MainData.LastSessionDate, Calendar::Now());
     MainData.TotalGameTime = AddSeconds(MainData.TotalGameTime, TimeSinceResume);
     SaveAll();
 }
