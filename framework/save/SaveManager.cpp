@@ -10,13 +10,33 @@ namespace kavrel::inline NarvLib {
 
 namespace {
 
+/// A date that cannot be read costs only itself: it is read as absent, with one warning naming it, and the
+/// rest of the record stands. A save can be made by hand, or by a phone whose clock went astray.
+Json WithoutUnreadableDates(const SaveFile& file, std::string_view key, const TypeInfo& type, Json entry) {
+    if (!entry.IsObject()) return entry;
+    std::erase_if(entry.AsObject(), [&](const std::pair<std::string, Json>& member) {
+        const FieldInfo* field = type.FindField(member.first);
+        if (!field || field->IsProperty() || *field->value->type != typeid(DateTime)) return false;
+        try {
+            FromJson<DateTime>(member.second);
+            return false;
+        } catch (const DataError& error) {
+            Log::Warning("{}: {}.{} cannot be read, and is read as absent ({})", file.Path().string(), key,
+                         member.first, error.what());
+            return true;
+        }
+    });
+    return entry;
+}
+
 template <class Record>
 std::shared_ptr<Record> ReadRecord(const SaveFile& file, std::string_view key) {
     auto record = std::make_shared<Record>();
-    if (const Json* entry = file.Find(key)) {
+    if (const Json* found = file.Find(key)) {
+        const Json entry = WithoutUnreadableDates(file, key, TypeOf<Record>(), *found);
         Within(key, [&] {
-            ReadJson(*entry, *record);
-            KeepInStoredRange(TypeOf<Record>(), *entry, record.get());
+            ReadJson(entry, *record);
+            KeepInStoredRange(TypeOf<Record>(), entry, record.get());
         });
     }
     return record;
@@ -111,7 +131,9 @@ bool SaveManager::OnApplicationPause_() {
 }
 
 bool SaveManager::OnApplicationQuit_() {
-    MainData.LastSessionDate = Calendar::Now();
+    // A clock set back must not move the last session back in time: set forward again, it would pay the
+    // same time away once more as offline income.
+    MainData.LastSessionDate = std::max(MainData.LastSessionDate, Calendar::Now());
     MainData.TotalGameTime = AddSeconds(MainData.TotalGameTime, TimeSinceResume);
     return SaveAll();
 }

@@ -33,11 +33,11 @@ using WheelShowType = OmniAdsManager::WheelShowType;
 constexpr std::array kGradientProperties{ShaderProperties::TopColor, ShaderProperties::BottomColor};
 /// The preference that stands for a paid spin still under way, as [productId, count].
 constexpr const char* kPaidSpinKey = "WheelPaidSpin";
-/// Units of the product that one spin costs.
+/// What the wheel spends, the exchange's product_gunPower, and how many units of it one spin costs. They are
+/// the wheel's own, so that a spin cut short is given back wherever the wheel wakes, the exchange's object
+/// there or not.
+constexpr const char* kSpinProduct = "gun_power";
 constexpr int kSpinPrice = 1;
-
-/// What the wheel spends.
-const ExchangeManager::Product& SpinProduct() { return ExchangeManager::instance->product_gunPower; }
 
 bool CanWinPower() {
     return MainSaveData().Level >= Dosage::MinLevelBeforeLaserButton - 1 &&
@@ -145,12 +145,11 @@ void BulletWheelUI::OnShow() {
 }
 
 void BulletWheelUI::RefreshButton() {
-    const ExchangeManager::Product& product = SpinProduct();
     for (const Ref<EnergyButton> button : {energyButton, energyButton_retry}) {
         if (!button) continue;
         button->Owner().SetActive(OmniAdsManager::OpenExchange);
         button->SetButtonInteractable(!m_isSpinning);
-        button->Init(product.chanceAmount(), kSpinPrice, product.gameProductId);
+        button->Init(ExchangeManager::GetProductAmount(kSpinProduct), kSpinPrice, kSpinProduct);
     }
 }
 
@@ -163,8 +162,7 @@ void BulletWheelUI::RefundCutSpin() {
         const std::string& product = spin.AsArray().at(0).AsString();
         const double count = spin.AsArray().at(1).AsDouble();
         // Only what a spin spends is ever given back.
-        if (product != SpinProduct().gameProductId)
-            throw DataError(fmt::format("the wheel spends no \"{}\"", product));
+        if (product != kSpinProduct) throw DataError(fmt::format("the wheel spends no \"{}\"", product));
         if (!(count >= 1 && count <= kSpinPrice) || count != std::trunc(count))
             throw DataError(fmt::format("{} is not what a spin costs", count));
         Log::Info("A spin was cut short, and its {} {} are given back", count, product);

@@ -127,16 +127,24 @@ void Replace(const fs::path& path, std::string_view bytes) {
     if (const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY); folder >= 0) fsync(folder);
 }
 
+// Clearing is only tidying: a folder that cannot be read, or an entry that cannot be examined, is left as it
+// is, and the store is read and written as if nothing were beside it.
 std::vector<fs::path> ClearLeftovers(const fs::path& path) {
     std::vector<fs::path> foreign;
-    std::error_code unreadable;
     const std::string name = path.filename().string();
-    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), unreadable)) {
-        if (!IsSiblingName(entry.path().filename().string(), name)) continue;
-        if (entry.symlink_status().type() != fs::file_type::regular) {
-            foreign.push_back(entry.path());
-        } else if (unlink(entry.path().c_str()) == 0) {
-            Log::Info("{}, left by a write that was cut short, is removed", entry.path().string());
+    std::error_code unreadable;
+    for (fs::directory_iterator entry(path.parent_path(), unreadable), end; !unreadable && entry != end;
+         entry.increment(unreadable)) {
+        if (!IsSiblingName(entry->path().filename().string(), name)) continue;
+        std::error_code unexamined;
+        const fs::file_type type = entry->symlink_status(unexamined).type();
+        if (unexamined) {
+            Log::Warning("{} cannot be examined ({}), and is left as it is", entry->path().string(),
+                         unexamined.message());
+        } else if (type != fs::file_type::regular) {
+            foreign.push_back(entry->path());
+        } else if (unlink(entry->path().c_str()) == 0) {
+            Log::Info("{}, left by a write that was cut short, is removed", entry->path().string());
         }
     }
     std::ranges::sort(foreign);
@@ -159,7 +167,9 @@ fs::path SetAside(const fs::path& path) {
         const bool digits = std::ranges::all_of(suffix, [](char c) { return c >= '0' && c <= '9'; });
         const int number = suffix.empty() ? 1 : digits ? ParseNumber<int>(suffix).value_or(0) : 0;
         if (number == 1 ? !suffix.empty() : number < 2 || suffix.starts_with('0')) continue;
-        if (entry.symlink_status().type() == fs::file_type::regular) {
+        // What cannot even be examined is not known to be a copy either.
+        std::error_code unexamined;
+        if (entry.symlink_status(unexamined).type() == fs::file_type::regular) {
             kept.emplace_back(number, entry.path());
         } else {
             taken.insert(number);

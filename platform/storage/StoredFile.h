@@ -19,7 +19,8 @@ void Replace(const std::filesystem::path& path, std::string_view bytes);
 
 /// Removes what writes cut short by a kill left beside `path`: the plain files named as Replace names them,
 /// and "NAME.new" of older versions of the game. Anything else under those names, a folder, a link or a
-/// pipe, was not made by the game: it stays as it is, and its paths are returned.
+/// pipe, was not made by the game: it stays as it is, and its paths are returned. A folder that cannot be
+/// read and an entry that cannot be examined are left as they are, and throw nothing.
 std::vector<std::filesystem::path> ClearLeftovers(const std::filesystem::path& path);
 
 /// How many set-aside copies of one file are kept at most.

@@ -326,6 +326,20 @@ TEST_F(KeptBullet, OnlyWhatASpinCostsIsGivenBackForOneCutShort) {
     }
 }
 
+// What a spin costs is the wheel's own to know, so a spin cut short is given back wherever the wheel wakes.
+using LoneWheel = WorldTest;
+
+TEST_F(LoneWheel, GivesBackASpinCutShortWithNoExchangeAwake) {
+    const Json mark = Json::Object{{"WheelPaidSpin", Json::Object{{"string", R"(["gun_power",1])"}}}};
+    StoredFile::Replace(UserFolderPath() / "preferences.json", mark.Dump());
+    Restart();
+    Spawn(R"({"template": "templates/wheel/Wheel"})");
+    ASSERT_FALSE(ExchangeManager::instance);
+    Restart();
+    EXPECT_EQ(ExchangeManager::GetProductAmount("gun_power"), 1);
+    EXPECT_FALSE(Preferences::Has("WheelPaidSpin"));
+}
+
 /// After the first, each shop is reached by its tab.
 template <const char* kTab, bool kVoucher>
 void ShopPage(SpendsSurviveAKill& test) {

@@ -5,6 +5,7 @@
 namespace kavrel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -64,6 +65,45 @@ TEST_F(SaveTest, AFileThatCannotBeUsedGivesOneErrorAndIsNeverOverwritten) {
     NarvLibSettings::Load()->m_saveVersion = 2;
     ExpectAFreshGameWithTheFileSetAside("Upgrading data format from 1 to 2 failed!", "SaveData.unusable4");
     Relaunch();
+}
+
+TEST_F(SaveTest, ADateThatCannotBeReadIsReadAsAbsentAndTheRestStands) {
+    const DateTime good(2030, 1, 14, 9, 30);
+    const std::vector<std::pair<const char*, std::string>> dates = {
+        {"empty", R"("")"},
+        {"garbage", R"("soon")"},
+        {"the 30th of February", R"("2030-02-30T10:00:00.000")"},
+        {"the year 10000", R"("10000-01-01T00:00:00.000")"},
+        {"a number", "20300115"},
+        {"a good one", ToJson(good).Dump()},
+    };
+    for (const char* field : {"LastSessionDate", "LastSpinDate"}) {
+        for (const auto& [name, date] : dates) {
+            SCOPED_TRACE(fmt::format("{} as {}", field, name));
+            const bool isGood = date == ToJson(good).Dump();
+            RestartWith(
+                fmt::format(R"({{"Version": 1, "MainData": {{"Level": 5, "{}": {}}}}})", field, date));
+            std::vector<std::string> warnings;
+            const Log::Listener listener([&](Severity severity, std::string_view text) {
+                if (severity == Severity::Warning) warnings.emplace_back(text);
+            });
+            const DateTime before = Calendar::Now();
+            Launch();
+            EXPECT_EQ(MainSaveData().Level, 5);
+            const DateTime read = field == std::string_view("LastSpinDate") ? MainSaveData().LastSpinDate
+                                                                            : MainSaveData().LastSessionDate;
+            if (isGood) {
+                EXPECT_EQ(read, good);
+                EXPECT_THAT(warnings, testing::IsEmpty());
+            } else {
+                // As when the field is not there at all.
+                EXPECT_EQ(read, field == std::string_view("LastSpinDate") ? DateTime() : before);
+                EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(SavePath().string()),
+                                                        HasSubstr(std::string("MainData.") + field))));
+            }
+            EXPECT_FALSE(std::filesystem::exists(UserFolderPath() / "SaveData.unusable"));
+        }
+    }
 }
 
 TEST_F(SaveTest, AnItemThatIsGoneIsDroppedAndTheRestStands) {

@@ -251,6 +251,20 @@ TEST_F(ScreensTest, OfflineIncomeStartsAfterAnHourAndStopsAfterTwoDays) {
     }
 }
 
+// Each start is a new run whose clock begins on the same morning: a day ahead, back, and ahead again, with no
+// real time away in between. Only a true day away, at the end, pays.
+TEST_F(ScreensTest, AClockSetBackAndForwardAgainPaysNoOfflineIncome) {
+    std::vector<float> wallets;
+    for (const int minutes : {1440, 0, 1440, 0, 1440, 2880}) {
+        Restart();
+        Calendar::Advance(TimeSpan::FromMinutes(minutes));
+        Launch(wallets.empty() ? std::optional(3) : std::nullopt);
+        RunSeconds(3);
+        wallets.push_back(Wallet());
+    }
+    EXPECT_THAT(wallets, testing::ElementsAre(0, 0, 0, 0, 0, testing::FloatNear(504, 0.1f)));
+}
+
 TEST_F(ScreensTest, TheSettingsSwitchSoundAndVibrationWithoutLaunchingTheLevel) {
     Launch();
     Tap("SettingsButton");

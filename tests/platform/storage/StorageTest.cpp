@@ -1,4 +1,6 @@
+#include <climits>
 #include <csignal>
+#include <fstream>
 #include <set>
 
 #include <fcntl.h>
@@ -162,6 +164,55 @@ TEST_F(StorageTest, WhatAKillLeftBesideAStoreIsClearedAndWhatOnlyLooksLikeItStay
     expected.insert(store.filename());
     EXPECT_EQ(found, expected);
     for (const std::string& name : others) EXPECT_EQ(StoredFile::Read(UserFolderPath() / name), name);
+}
+
+// Root reads every folder, so what stands for a folder that cannot be read is an entry whose path is too
+// long to examine, beside a store whose own path is not.
+TEST_F(StorageTest, WhatCannotBeExaminedBesideAStoreNeitherThrowsNorStopsItsReadOrItsSettingAside) {
+    namespace fs = std::filesystem;
+    // The store's path fits, and so does "S.unusable", but not a leftover nor "S.unusable2".
+    const ptrdiff_t length = PATH_MAX - 12;
+    TemporaryFolder deep;
+    fs::path folder = deep.Path();
+    while (length - std::ssize(folder.native()) > 201) folder /= std::string(100, 'd');
+    folder /= std::string(length - std::ssize(folder.native()) - 1, 'd');
+    ASSERT_EQ(std::ssize(folder.native()), length);
+    fs::create_directories(folder);
+    const fs::path store = folder / "S";
+    std::ofstream(store) << "good";
+    const std::array<const char*, 2> names = {"S.new-a1b2c3", "S.unusable2"};
+    struct Planted {
+        const int folder;
+        const std::array<const char*, 2> names;
+        ~Planted() {
+            for (const char* name : names) unlinkat(folder, name, 0);
+            close(folder);
+        }
+    } planted{open(folder.c_str(), O_RDONLY | O_DIRECTORY), names};
+    for (const char* name : names) {
+        ASSERT_GE(close(openat(planted.folder, name, O_WRONLY | O_CREAT, 0600)), 0);
+        std::error_code tooLong;
+        EXPECT_EQ(fs::symlink_status(folder / name, tooLong).type(), fs::file_type::none);
+        ASSERT_EQ(tooLong, std::errc::filename_too_long);
+    }
+
+    WarningWatch warnings;
+    EXPECT_EQ(UserFile(store).Load([](const std::string& bytes) { return bytes; }), "good");
+    // Nothing can be made beside it either, and that is a failed write, not a throw.
+    EXPECT_FALSE(UserFile(store).Write("new"));
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr(store.string())));
+    EXPECT_EQ(StoredFile::Read(store), "good");
+    EXPECT_FALSE(fs::exists(folder / "S.unusable"));
+
+    // Refused, it is set aside under the first free name, and the copy that cannot be examined is left alone.
+    EXPECT_FALSE(UserFile(store).Load([](const std::string&) -> int { throw DataError("refused"); }));
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("It is kept as S.unusable")));
+    EXPECT_EQ(StoredFile::Read(folder / "S.unusable"), "good");
+    struct stat copy {};
+    EXPECT_EQ(fstatat(planted.folder, names[1], &copy, AT_SYMLINK_NOFOLLOW), 0);
+    EXPECT_THAT(warnings.Take(), testing::ElementsAre(testing::HasSubstr("cannot be examined"),
+                                                      testing::HasSubstr("cannot be examined"),
+                                                      testing::HasSubstr("cannot be examined")));
 }
 
 TEST_F(StorageTest, AWriteThatIsRefusedSaysSoAndTheNextOneCatchesUp) {
