@@ -109,10 +109,10 @@ void ExchangeManager::Start() {
     ResetLostOrder();
 }
 
-// Until the platform layer tells when the preferences are written again, a pause, where the game writes them,
-// and the return from one are where an owed request for lost orders is made.
-void ExchangeManager::OnApplicationPause(bool /*paused*/) {
-    if (m_lostOrdersOwed) SavePreferences();
+// Until the platform layer tells when the preferences are written again, the return from a pause, which
+// wrote them or tried to, is where an owed request for lost orders is made.
+void ExchangeManager::OnApplicationPause(bool paused) {
+    if (!paused && m_lostOrdersOwed) SavePreferences();
 }
 
 void ExchangeManager::OnProductList(const std::string& answer) {
@@ -202,7 +202,8 @@ void ExchangeManager::OnOrders(const std::string& answer, bool lostOrdersAsked) 
         !receipts.orders.products.empty() || (receipts.lost && !receipts.lost->products.empty());
     // Lost orders that this run has credited already are confirmed by the answer that credited them.
     if (lostOrdersAsked && !credited && !confirmsEarlierOnes) return;
-    if (!SavePreferences()) {
+    // Lost orders that are only confirmed have nothing to store.
+    if ((credited || !lostOrdersAsked) && !SavePreferences()) {
         // Unconfirmed, the orders come back as lost ones, asked for once the preferences are written again.
         TakeBack(receipts.orders);
         if (receipts.lost) TakeBack(*receipts.lost);
