@@ -81,9 +81,9 @@ private:
     void PlayVideo(const std::string& position);
     void OpenPicker(const std::string& request);
     void AddPickerRow(SceneObject& page, const DesktopSdkSettings::Product& product, int count);
-    /// The order asked for, and the others still to confirm as lost ones. Those of this run are left out but
-    /// when lost orders are asked for, `outOrderId` being none: their own answers may be on their way, and
-    /// are what a crediting that could not be stored asks for.
+    /// The order asked for, and the others still to confirm as lost ones, but for those placed in this run,
+    /// whose own answers may be on their way. Asked for lost orders alone (`outOrderId` none), it lists every
+    /// one: a crediting that could not be stored asks so for the order of this run that it left waiting.
     std::string DescribeOrders(std::optional<std::string_view> outOrderId) const;
     bool Confirm(const std::string& orders);
     /// What is left to spend; below zero when the settings give fewer points than were spent.
