@@ -201,7 +201,7 @@ void DesktopSdk::DefinePoints(StandIn& bridge) {
                     TellPoints(CallBackType::OrderData, DescribeOrders(id));
                 }))
         .Method("getLostOrderData",
-                Answering([this] { TellPoints(CallBackType::LostOrderData, DescribeOrders({})); }))
+                Answering([this] { TellPoints(CallBackType::LostOrderData, DescribeOrders(std::nullopt)); }))
         .Method("updateOrderState", Answering([this](const std::string& orders) {
                     TellPoints(CallBackType::UpdateOrderState, Confirm(orders) ? "1" : "0");
                 }))
@@ -276,12 +276,12 @@ bool DesktopSdk::Buy(const DesktopSdkSettings::Product& product, int count) {
     return true;
 }
 
-std::string DesktopSdk::DescribeOrders(std::string_view outOrderId) const {
+std::string DesktopSdk::DescribeOrders(std::optional<std::string_view> outOrderId) const {
     Json::Array asked, lost;
     for (const Order& order : m_account.unconfirmed) {
         if (order.outOrderId == outOrderId) {
             asked.push_back(ToJson(order));
-        } else if (!std::ranges::count(m_ordersOfThisRun, order.outOrderId)) {
+        } else if (!outOrderId || !std::ranges::count(m_ordersOfThisRun, order.outOrderId)) {
             lost.push_back(ToJson(order));
         }
     }

@@ -81,7 +81,10 @@ private:
     void PlayVideo(const std::string& position);
     void OpenPicker(const std::string& request);
     void AddPickerRow(SceneObject& page, const DesktopSdkSettings::Product& product, int count);
-    std::string DescribeOrders(std::string_view outOrderId) const;
+    /// The order asked for, and the others still to confirm as lost ones, but for those placed in this run,
+    /// whose own answers may be on their way. Asked for lost orders alone (`outOrderId` none), it lists every
+    /// one: a crediting that could not be stored asks so for the order of this run that it left waiting.
+    std::string DescribeOrders(std::optional<std::string_view> outOrderId) const;
     bool Confirm(const std::string& orders);
     /// What is left to spend; below zero when the settings give fewer points than were spent.
     int64_t Balance() const { return int64_t{m_settings->points} - m_account.spent; }

@@ -1,5 +1,8 @@
 #include "monetization/exchange/ExchangeManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/economy/ProductSpend.h"
 #include "framework/text/TranslateTMP.h"
 #include "monetization/sdk/CoreManager.h"
@@ -102,6 +105,14 @@ void ExchangeManager::Start() {
     Log::Info("  SetOrderCallBack 1111===== ");
     CoreManager::Instance()->SetIntegralOutOrderIdCallback({this, &ExchangeManager::OnOutOrder});
     CoreManager::Instance()->getProductData({this, &ExchangeManager::OnProductList});
+    // What an earlier run paid for and could not store, or did not confirm, waits on the platform.
+    ResetLostOrder();
+}
+
+// Until the platform layer tells when the preferences are written again, the return from a pause, which
+// wrote them or tried to, is where an owed request for lost orders is made.
+void ExchangeManager::OnApplicationPause(bool paused) {
+    if (!paused && m_lostOrdersOwed) SavePreferences();
 }
 
 void ExchangeManager::OnProductList(const std::string& answer) {
@@ -130,7 +141,7 @@ void ExchangeManager::OnOutOrder(const std::string& outOrderId) {
     if (DecodeUtf8(outOrderId).size() >= 2) m_placed.insert(outOrderId);
     const CoreManager::IntegralV2Callback onAnswer(this, [this](const std::string& answer) {
         Log::Info("设置下单成功回调222 = {}", answer);
-        OnOrders(answer);
+        OnOrders(answer, false);
     });
     if (DecodeUtf8(outOrderId).size() < 2) {
         Log::Info("  SetOrderCallBack 2222===== ");
@@ -145,8 +156,18 @@ void ExchangeManager::ResetLostOrder() {
     CoreManager::Instance()->getLostOrderData({this, [this](const std::string& answer) {
                                                    Log::Info(" Integral ResetLostOrder 重置丢失订单 = {}",
                                                              answer);
-                                                   OnOrders(answer);
+                                                   OnOrders(answer, true);
                                                }});
+}
+
+void ExchangeManager::PreferencesWritten() {
+    if (std::exchange(m_lostOrdersOwed, false)) ResetLostOrder();
+}
+
+bool ExchangeManager::SavePreferences() {
+    if (!Preferences::Save()) return false;
+    PreferencesWritten();
+    return true;
 }
 
 ExchangeManager::Orders ExchangeManager::ReadOrders(const Json& answer, std::string_view list) {
@@ -159,30 +180,44 @@ ExchangeManager::Orders ExchangeManager::ReadOrders(const Json& answer, std::str
     return orders;
 }
 
-void ExchangeManager::OnOrders(const std::string& answer) {
+void ExchangeManager::OnOrders(const std::string& answer, bool lostOrdersAsked) {
     Log::Info("Integral 更新订单列表状态 == {}", answer);
     const Json record = ReadAnswer(answer);
     const Orders orders = ReadOrders(record, "orderList");
-    if (orders.empty()) return;
+    const Orders lost = ReadOrders(record, "lostOrderList");
+    // The answer about an order credits nothing without it; one to a request for lost orders is about those.
+    if (orders.empty() && (!lostOrdersAsked || lost.empty())) return;
 
+    // Those that an earlier run credited, and was stopped before it confirmed, are confirmed only.
+    const auto creditedBefore = [this](const Order& order) {
+        return m_creditedBefore.contains({order.outOrderId, order.productId});
+    };
+    const bool confirmsEarlierOnes =
+        std::ranges::any_of(orders, creditedBefore) || std::ranges::any_of(lost, creditedBefore);
     // The products are on disk before the platform hears that they were delivered, so that a kill or a full
     // disk at any moment leaves the order either credited or still waiting on the platform.
     const Ledger ledger{m_credited, m_unconfirmed, m_creditedBefore};
     const Receipts receipts = CreditConfirmed(record, orders);
-    if (!Preferences::Save()) {
-        // Unconfirmed, the orders come back as lost ones, to be credited by a write that works.
+    const bool credited =
+        !receipts.orders.products.empty() || (receipts.lost && !receipts.lost->products.empty());
+    // Lost orders that this run has credited already are confirmed by the answer that credited them.
+    if (lostOrdersAsked && !credited && !confirmsEarlierOnes) return;
+    // Lost orders that are only confirmed have nothing to store.
+    if ((credited || !lostOrdersAsked) && !SavePreferences()) {
+        // Unconfirmed, the orders come back as lost ones, asked for once the preferences are written again.
         TakeBack(receipts.orders);
         if (receipts.lost) TakeBack(*receipts.lost);
         std::tie(m_credited, m_unconfirmed, m_creditedBefore) = ledger;
         StoreUnconfirmed();
+        m_lostOrdersOwed = true;
         return OnExchangeFail("兑换失败，请重试");
     }
-    const auto onVerdict = [this, record, orders, receipts](const std::string& verdict) {
+    const auto onVerdict = [this, record, orders, receipts, lostOrdersAsked](const std::string& verdict) {
         if (verdict != "1") {
             // The player's points may be gone, and the orders wait on the platform as lost ones.
             TakeBack(receipts.orders);
             if (receipts.lost) TakeBack(*receipts.lost);
-            Preferences::Save();
+            SavePreferences();
             Log::Error("Integral updateOrderState ==== {}", verdict);
             return OnExchangeFail("兑换失败，请重试");
         }
@@ -194,10 +229,9 @@ void ExchangeManager::OnOrders(const std::string& answer) {
             }
         }
         StoreUnconfirmed();
-        Preferences::Save();
-        const bool credited = Announce(receipts.orders);
-        if (!(receipts.lost ? Announce(*receipts.lost) || credited : credited))
-            OnExchangeFail("兑换失败，请重试");
+        SavePreferences();
+        // Lost orders asked for that were credited before are only confirmed, and say nothing.
+        if (!Announce(receipts) && !lostOrdersAsked) OnExchangeFail("兑换失败，请重试");
     };
     CoreManager::Instance()->updateOrderState(answer, {this, onVerdict});
 }
@@ -263,13 +297,19 @@ void ExchangeManager::Credit(const Product& product, int count, Receipt& receipt
     }
 }
 
-bool ExchangeManager::Announce(const Receipt& receipt) {
-    canAutoConsume = false;
-    if (receipt.noAdsBefore) OnGetNoAds();
-    for (const Product* product : receipt.products)
-        canAutoConsume |= m_energyButton && m_energyButton->prodectId == product->gameProductId;
-    if (!receipt.lines.empty()) OnExchangeSuccess(receipt.lines);
-    return !receipt.lines.empty();
+bool ExchangeManager::Announce(const Receipts& receipts) {
+    std::string lines;
+    for (const Receipt* receipt : {&receipts.orders, receipts.lost ? &*receipts.lost : nullptr}) {
+        if (!receipt) continue;
+        // Each crediting decides afresh whether the waiting button is pressed: the last one counts.
+        canAutoConsume = false;
+        if (receipt->noAdsBefore) OnGetNoAds();
+        for (const Product* product : receipt->products)
+            canAutoConsume |= m_energyButton && m_energyButton->prodectId == product->gameProductId;
+        lines += receipt->lines;
+    }
+    if (!lines.empty()) OnExchangeSuccess(lines);
+    return !lines.empty();
 }
 
 void ExchangeManager::TakeBack(const Receipt& receipt) {
@@ -296,8 +336,11 @@ void ExchangeManager::ConsumeEvent(int neededNum, const std::string& productId,
     canAutoConsume = false;
     if (GetProductAmount(productId) >= neededNum) {
         // The button's actions store what the units buy; should that fail, the button shows them unspent.
-        if (!SpendProduct(productId, neededNum, myEvent) && energyButton)
+        if (SpendProduct(productId, neededNum, myEvent)) {
+            PreferencesWritten();
+        } else if (energyButton) {
             energyButton->Refresh(GetProductAmount(productId));
+        }
         return;
     }
     if (energyButton->autoConsumeWhenExchangeSuccess) m_energyButton = energyButton;

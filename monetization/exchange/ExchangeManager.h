@@ -67,7 +67,13 @@ public:
     void AutoExchange(const Product* product, int count);
     /// Presses the button whose product has just come, if the player can still see it.
     void AutoConsume();
+    /// Asks the platform for the lost orders; its answer credits them, with any orders it lists, once, and
+    /// confirms them. Done at each start, and once the preferences are written again after a crediting that
+    /// could not be stored.
     void ResetLostOrder();
+    /// To be called once the preferences reached the disk: makes the request for lost orders that a crediting
+    /// that could not be stored left owing.
+    void PreferencesWritten();
 
 private:
     struct Order {
@@ -96,22 +102,27 @@ private:
 
     void Wake() override;
     void Start() override;
+    void OnApplicationPause(bool paused) override;
     Product* Find(std::string Product::*id, std::string_view value);
     void ConsumeEvent(int neededNum, const std::string& productId, Ref<EnergyButton> energyButton,
                       Delegate<> myEvent);
 
     void OnProductList(const std::string& answer);
     void OnOutOrder(const std::string& outOrderId);
-    void OnOrders(const std::string& answer);
+    /// An answer to a request for lost orders credits its lost orders even when it lists no order.
+    void OnOrders(const std::string& answer, bool lostOrdersAsked);
     static Orders ReadOrders(const Json& answer, std::string_view list);
     /// The orders, then the lost ones, into the preference store, which the caller writes.
     Receipts CreditConfirmed(const Json& record, const Orders& orders);
     Receipt Credit(const Orders& orders);
     void Credit(const Product& product, int count, Receipt& receipt);
-    /// Raises the events of a crediting. False when it credited nothing.
-    bool Announce(const Receipt& receipt);
+    /// Raises the events of one answer's creditings, with all their lines in one text, so that the result
+    /// dialog shows them all. False when they credited nothing.
+    bool Announce(const Receipts& receipts);
     void TakeBack(const Receipt& receipt);
     void StoreUnconfirmed();
+    /// Preferences::Save, that also tells PreferencesWritten when it reached the disk.
+    bool SavePreferences();
 
     Ref<EnergyButton> m_energyButton;
     bool canAutoConsume = false;
@@ -125,6 +136,9 @@ private:
     std::set<OrderKey> m_creditedBefore;
     /// The ids of the orders that the platform placed in this run.
     std::set<std::string> m_placed;
+    /// A crediting could not be stored: its orders wait on the platform as lost ones, to be asked for once
+    /// the preferences are written again.
+    bool m_lostOrdersOwed = false;
 };
 
 }  // namespace kavrel

@@ -231,39 +231,64 @@ TEST_F(PayoutsSurviveAKillTest, TheCounterCountsUpToWhatTheWalletHeldFromTheTap)
     EXPECT_TRUE(std::ranges::is_sorted(counts));
 }
 
-// The disk is full as the order is credited; the game is then killed, or pauses once the disk works again.
-TEST_F(PayoutsSurviveAKillTest, AnOrderWhoseCreditCannotBeStoredIsOwedAndIsCreditedOnceInTheNextRun) {
-    Begin();
-    const int price = Price(Exchange().product_skip.productId);
-    Disk killed;
-    {
-        const StoredFile::Refusal full(UserFolder::Path() / "preferences.json");
-        BuyInPointsShop("skip");
-        RunFrames(6);
-        killed = TakeDisk();
+// The disk is full as the order of the player's last points is credited. The order comes in once, with no
+// further purchase: at the next start with room on the disk, or once the preferences are written again, in
+// the same run or in a next one that started on a full disk.
+TEST_F(PayoutsSurviveAKillTest, AnOrderWhoseCreditCannotBeStoredComesInOnceTheDiskHasRoom) {
+    const std::filesystem::path preferences = UserFolderPath() / "preferences.json";
+    const auto expectRefused = [this] {
         EXPECT_THAT(errors.Take(), testing::AllOf(testing::Not(testing::IsEmpty()),
                                                   testing::Each(testing::HasSubstr("preferences.json"))));
         EXPECT_EQ(ExchangeResult(), "兑换失败，请重试");
         EXPECT_EQ(Exchange().product_skip.chanceAmount(), 0);
         EXPECT_THAT(TakeCalls("updateOrderState"), testing::IsEmpty());
-        EXPECT_EQ(SpentAndOwed(), std::pair(price, price));
-    }
-    world->SetPaused(true);
-    const Disk paused = TakeDisk();
-
-    for (const auto& [disk, ending] :
-         {std::pair<const Disk*, const char*>{&killed, "killed"}, {&paused, "paused"}}) {
-        SCOPED_TRACE(ending);
-        RestartOn(*disk);
-        EXPECT_EQ(Exchange().product_skip.chanceAmount(), 0);
-        EXPECT_EQ(SpentAndOwed(), std::pair(price, price));
-        // The next purchase brings the order back as a lost one.
-        BuyInPointsShop("gun_power");
+    };
+    const auto pauseAndGoOn = [this] {
+        world->SetPaused(true);
+        world->SetPaused(false);
         RunFrames(6);
-        RestartOn(TakeDisk());
+    };
+    for (const char* room : {"at the next start", "in the same run", "in a next run that started full"}) {
+        SCOPED_TRACE(room);
+        Begin();
+        const int price = Price(Exchange().product_skip.productId);
+        Sdk().points = price;
+        Disk killed;
+        {
+            const StoredFile::Refusal full(preferences);
+            BuyInPointsShop("skip");
+            RunFrames(6);
+            killed = TakeDisk();
+            expectRefused();
+            EXPECT_EQ(SpentAndOwed(), std::pair(price, price));
+            // While the disk is full, a pause asks for nothing.
+            pauseAndGoOn();
+            errors.Take();
+            EXPECT_THAT(TakeCalls("getLostOrderData"), testing::IsEmpty());
+        }
+        if (room == std::string_view("at the next start")) {
+            RestartOn(killed);
+        } else if (room == std::string_view("in the same run")) {
+            pauseAndGoOn();
+        } else {
+            world->Quit();
+            world.reset();
+            {
+                const StoredFile::Refusal full(preferences);
+                Restart();
+                Launch();
+                expectRefused();
+            }
+            pauseAndGoOn();
+        }
+        EXPECT_EQ(ExchangeResult(), "Level skip X1");
         EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
-        EXPECT_EQ(Exchange().product_gunPower.chanceAmount(), 1);
-        EXPECT_EQ(SpentAndOwed(), std::pair(Credited(), 0));
+        EXPECT_EQ(SpentAndOwed(), std::pair(price, 0));
+
+        RestartOn(TakeDisk());
+        EXPECT_EQ(ExchangeResult(), "");
+        EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
+        EXPECT_THAT(TakeCalls("updateOrderState"), testing::IsEmpty());
     }
 }
 

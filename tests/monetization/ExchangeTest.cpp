@@ -1,8 +1,10 @@
 #include "gameplay/guns/InputController.h"
 #include "monetization/exchange/ExchangeManager.h"
+#include "monetization/exchange/ExchangeViews.h"
 #include "monetization/sdk/AndroidBridge.h"
 #include "platform/storage/StoredFile.h"
 #include "platform/storage/UserFolder.h"
+#include "platform/ui/Text.h"
 #include "tests/monetization/SdkTest.h"
 
 namespace kavrel {
@@ -14,6 +16,10 @@ class ExchangeTest : public SdkTest {
 protected:
     ExchangeTest() {
         Launch();
+        Listen();
+    }
+    /// Again after each restart, which makes a new manager.
+    void Listen() {
         ExchangeManager::OnExchangeSuccess.Add(&Exchange(),
                                                [this](const std::string& text) { told.push_back(text); });
         ExchangeManager::OnExchangeFail.Add(&Exchange(), [this] { told.push_back("failed"); });
@@ -29,6 +35,11 @@ protected:
         Answer("CoreManager", "IntegralOutOrderIdCallBack", "some order");
         Answer("CoreManager", "GetIntegralDataCallBack", "4#" + record);
         Answer("CoreManager", "GetIntegralDataCallBack", "6#" + verdict);
+    }
+    /// What the exchange's result dialog says, while it is shown.
+    static std::string Result() {
+        if (!*ConfirmView::isShowing) return {};
+        return The<ConfirmView>().Owner().FindChild("Panel/Info")->GetComponent<Text>()->GetText();
     }
     void Buy(std::string_view product) {
         Tap("Buy_" + std::string(product));
@@ -178,7 +189,9 @@ TEST_F(ExchangeTest, SpareNoAdsUnitsBecomeEpicVouchersAndBadOrdersAreSkipped) {
     Deliver(R"({"orderList": [{"productId": "101", "num": "3"}, {"productId": "103", "num": "lots"},
                               {"productId": "103", "num": "-4"}, {"productId": "105", "num": "5"}],
                 "lostOrderList": [{"productId": "103", "num": "2"}]})");
-    EXPECT_THAT(told, ElementsAre("No ads X3\nEpic voucher X7\n", "Level skip X2\n"));
+    // One answer, one result dialog with every line.
+    EXPECT_THAT(told, ElementsAre("No ads X3\nEpic voucher X7\nLevel skip X2\n"));
+    EXPECT_EQ(Result(), "No ads X3\nEpic voucher X7\nLevel skip X2");
     EXPECT_TRUE(ExchangeManager::HadNoAds());
     EXPECT_EQ(Exchange().product_epic_skin.chanceAmount(), 7);
     EXPECT_THAT(TakeCalls("closeAd"), testing::Contains(R"(["banner"])"));
@@ -206,6 +219,39 @@ TEST_F(ExchangeTest, WhatIsMalformedRefusedOrRepeatedCreditsNothing) {
     Deliver(fmt::format(R"({{"orderList": [{0}, {0}], "lostOrderList": [{0}]}})", twice));
     EXPECT_THAT(told, ElementsAre("failed", "failed", "Level skip X1\n", "failed", "Level skip X1\n"));
     EXPECT_EQ(Exchange().product_skip.chanceAmount(), 2);
+}
+
+// Unlike the answer about an order, which needs its order, one to a request for lost orders is about those.
+TEST_F(ExchangeTest, LostOrdersAskedForAreCreditedOnceAndConfirmedThoughNoOrderIsListed) {
+    // One that a game killed before its confirmation has credited already is confirmed only.
+    Preferences::SetString("ExchangeUnconfirmedOrders", R"([["c", "104"]])");
+    Preferences::Save();
+    RestartOn(TakeDisk(), 3);
+    Listen();
+    Java::StandIns()
+        ->Class(Omni::AndroidBridge::kClass)
+        .Method("getLostOrderData")
+        .Method("updateOrderState");
+    const auto askAndAnswer = [this](const std::string& lost) {
+        Exchange().ResetLostOrder();
+        Answer("CoreManager", "GetIntegralDataCallBack",
+               R"(5#{"code": "200", "orderList": [], "lostOrderList": )" + lost + "}");
+        Answer("CoreManager", "GetIntegralDataCallBack", "6#1");
+    };
+    const std::string lost = R"([{"productId": "103", "outOrderId": "a", "num": "1"},
+                                 {"productId": "104", "outOrderId": "b", "num": "2"}])";
+    for (int asked = 0; asked < 2; ++asked) askAndAnswer(lost);
+    askAndAnswer("[]");
+    EXPECT_EQ(TakeCalls("updateOrderState").size(), 1u);
+    EXPECT_THAT(told, ElementsAre("Level skip X1\nCommon voucher X2\n"));
+    EXPECT_EQ(Exchange().product_skip.chanceAmount(), 1);
+    EXPECT_EQ(Exchange().product_common_skin.chanceAmount(), 2);
+
+    askAndAnswer(R"([{"productId": "104", "outOrderId": "c", "num": "1"}])");
+    EXPECT_EQ(TakeCalls("updateOrderState").size(), 1u);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(Exchange().product_common_skin.chanceAmount(), 2);
+    EXPECT_FALSE(Preferences::Has("ExchangeUnconfirmedOrders"));
 }
 
 TEST_F(ExchangeTest, APlatformsIdCannotChangeTheRequest) {
