@@ -109,12 +109,6 @@ void ExchangeManager::Start() {
     ResetLostOrder();
 }
 
-// Until the platform layer tells when the preferences are written again, the return from a pause, which
-// wrote them or tried to, is where an owed request for lost orders is made.
-void ExchangeManager::OnApplicationPause(bool paused) {
-    if (!paused && m_lostOrdersOwed) SavePreferences();
-}
-
 void ExchangeManager::OnProductList(const std::string& answer) {
     Log::Info("Integral 获取商品列表{}", answer);
     const Json products = ReadAnswer(answer);
@@ -160,14 +154,13 @@ void ExchangeManager::ResetLostOrder() {
                                                }});
 }
 
-void ExchangeManager::PreferencesWritten() {
-    if (std::exchange(m_lostOrdersOwed, false)) ResetLostOrder();
-}
-
-bool ExchangeManager::SavePreferences() {
-    if (!Preferences::Save()) return false;
-    PreferencesWritten();
-    return true;
+void ExchangeManager::OweLostOrders() {
+    if (std::exchange(m_lostOrdersOwed, true)) return;
+    WriteOutcomes::AfterNextWrite(Preferences::Path(), [self = Ref<ExchangeManager>(this)] {
+        if (!self) return;
+        self->m_lostOrdersOwed = false;
+        self->ResetLostOrder();
+    });
 }
 
 ExchangeManager::Orders ExchangeManager::ReadOrders(const Json& answer, std::string_view list) {
@@ -203,13 +196,13 @@ void ExchangeManager::OnOrders(const std::string& answer, bool lostOrdersAsked) 
     // Lost orders that this run has credited already are confirmed by the answer that credited them.
     if (lostOrdersAsked && !credited && !confirmsEarlierOnes) return;
     // Lost orders that are only confirmed have nothing to store.
-    if ((credited || !lostOrdersAsked) && !SavePreferences()) {
+    if ((credited || !lostOrdersAsked) && !Preferences::Save()) {
         // Unconfirmed, the orders come back as lost ones, asked for once the preferences are written again.
         TakeBack(receipts.orders);
         if (receipts.lost) TakeBack(*receipts.lost);
         std::tie(m_credited, m_unconfirmed, m_creditedBefore) = ledger;
         StoreUnconfirmed();
-        m_lostOrdersOwed = true;
+        OweLostOrders();
         return OnExchangeFail("兑换失败，请重试");
     }
     const auto onVerdict = [this, record, orders, receipts, lostOrdersAsked](const std::string& verdict) {
@@ -217,7 +210,7 @@ void ExchangeManager::OnOrders(const std::string& answer, bool lostOrdersAsked) 
             // The player's points may be gone, and the orders wait on the platform as lost ones.
             TakeBack(receipts.orders);
             if (receipts.lost) TakeBack(*receipts.lost);
-            SavePreferences();
+            Preferences::Save();
             Log::Error("Integral updateOrderState ==== {}", verdict);
             return OnExchangeFail("兑换失败，请重试");
         }
@@ -229,7 +222,7 @@ void ExchangeManager::OnOrders(const std::string& answer, bool lostOrdersAsked) 
             }
         }
         StoreUnconfirmed();
-        SavePreferences();
+        Preferences::Save();
         // Lost orders asked for that were credited before are only confirmed, and say nothing.
         if (!Announce(receipts) && !lostOrdersAsked) OnExchangeFail("兑换失败，请重试");
     };
@@ -336,11 +329,8 @@ void ExchangeManager::ConsumeEvent(int neededNum, const std::string& productId,
     canAutoConsume = false;
     if (GetProductAmount(productId) >= neededNum) {
         // The button's actions store what the units buy; should that fail, the button shows them unspent.
-        if (SpendProduct(productId, neededNum, myEvent)) {
-            PreferencesWritten();
-        } else if (energyButton) {
+        if (!SpendProduct(productId, neededNum, myEvent) && energyButton)
             energyButton->Refresh(GetProductAmount(productId));
-        }
         return;
     }
     if (energyButton->autoConsumeWhenExchangeSuccess) m_energyButton = energyButton;

@@ -71,9 +71,6 @@ public:
     /// confirms them. Done at each start, and once the preferences are written again after a crediting that
     /// could not be stored.
     void ResetLostOrder();
-    /// To be called once the preferences reached the disk: makes the request for lost orders that a crediting
-    /// that could not be stored left owing.
-    void PreferencesWritten();
 
 private:
     struct Order {
@@ -102,7 +99,6 @@ private:
 
     void Wake() override;
     void Start() override;
-    void OnApplicationPause(bool paused) override;
     Product* Find(std::string Product::*id, std::string_view value);
     void ConsumeEvent(int neededNum, const std::string& productId, Ref<EnergyButton> energyButton,
                       Delegate<> myEvent);
@@ -121,8 +117,9 @@ private:
     bool Announce(const Receipts& receipts);
     void TakeBack(const Receipt& receipt);
     void StoreUnconfirmed();
-    /// Preferences::Save, that also tells PreferencesWritten when it reached the disk.
-    bool SavePreferences();
+    /// A crediting could not be stored: the request for lost orders waits for the next write of the
+    /// preferences that works.
+    void OweLostOrders();
 
     Ref<EnergyButton> m_energyButton;
     bool canAutoConsume = false;

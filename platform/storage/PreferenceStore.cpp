@@ -49,9 +49,12 @@ void PreferenceStore::Delete(std::string_view key) {
 
 bool PreferenceStore::Save() {
     if (!m_changed) return true;
-    if (!m_file.WriteMade([this] { return Written(); })) return false;
+    // Cleared first: what is changed while the file is written, by whoever waits on that write, is kept for
+    // the next save.
     m_changed = false;
-    return true;
+    if (m_file.WriteMade([this] { return Written(); })) return true;
+    m_changed = true;
+    return false;
 }
 
 std::string PreferenceStore::Written() const {
