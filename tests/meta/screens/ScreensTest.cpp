@@ -9,13 +9,16 @@
 #include "meta/settings/SettingsBar.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "monetization/exchange/ExchangeManager.h"
+#include "monetization/exit/ExitView.h"
 #include "monetization/offers/ResultOffers.h"
 #include "platform/phone/Haptics.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/StoredFile.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMesh.h"
+#include "platform/ui/UiView.h"
 #include "tests/monetization/SdkTest.h"
 
 namespace kavrel {
@@ -305,6 +308,56 @@ TEST_F(ScreensTest, VibrationStartsOffWhenEitherSwitchIsAndTheBarTurnsItOn) {
     EXPECT_TRUE(The<SettingsBar>().Owner().IsActive());
     RunSeconds(1.2f);
     EXPECT_FALSE(The<SettingsBar>().Owner().IsActive());
+}
+
+// A save that fails is said once each time the progress stops reaching the disk, by a notice that comes and
+// goes by itself; what fails at a pause is said on the return, and the leaving popup tells the truth instead.
+TEST_F(ScreensTest, ASaveThatFailsIsSaidOnceAndTheLeavingPopupSaysWhetherTheProgressIsSaved) {
+    Launch();
+    const Ref<UiView> notice = UiView::Find("Screens", "SaveFailedNotice");
+    const auto shown = [&] { return !notice->IsHidden(); };
+    const auto exitText = [] {
+        return The<ExitView>().Owner().FindChild("Panel/Text")->GetComponent<Text>()->GetText();
+    };
+    const std::filesystem::path save = The<SaveManager>().GetSaveSettings()->Path();
+    ASSERT_FALSE(shown());
+    {
+        const StoredFile::Refusal full(save);
+        EXPECT_FALSE(The<SaveManager>().SaveAll());
+        RunFrames(2);
+        EXPECT_TRUE(shown());
+        // It takes no touch: the lobby still launches under it.
+        EXPECT_TRUE(CanTap("Guns"));
+        RunSeconds(5);
+        EXPECT_FALSE(shown());
+        EXPECT_FALSE(The<SaveManager>().SaveAll());
+        RunSeconds(1);
+        EXPECT_FALSE(shown());
+    }
+    EXPECT_TRUE(The<SaveManager>().SaveAll());
+    {
+        const StoredFile::Refusal full(save);
+        World::Current().SetPaused(true);
+        RunFrames(2);
+        EXPECT_FALSE(shown());
+        World::Current().SetPaused(false);
+        RunFrames(2);
+        EXPECT_TRUE(shown());
+        RunSeconds(5);
+    }
+    EXPECT_TRUE(The<SaveManager>().SaveAll());
+    {
+        const StoredFile::Refusal full(UserFolderPath() / "_.data");
+        PressBack();
+        EXPECT_EQ(exitText(),
+                  "Your progress could not be saved. Free some space on your phone, then come back.");
+        Tap("Cancel");
+        RunSeconds(1);
+        EXPECT_FALSE(shown());
+    }
+    PressBack();
+    EXPECT_EQ(exitText(), "Your progress is saved.");
+    errors.Take();
 }
 
 }  // namespace

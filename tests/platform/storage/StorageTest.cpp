@@ -235,6 +235,64 @@ TEST_F(StorageTest, AWriteThatIsRefusedSaysSoAndTheNextOneCatchesUp) {
     EXPECT_EQ(Preferences::GetInt("int"), 2);
 }
 
+// The player is told each time their progress stops reaching the disk, never once for each write, and what
+// waits for a file goes on after the first of its writes that works.
+TEST_F(StorageTest, ProgressStopsOnceForEachRunOfFailedWrites) {
+    namespace fs = std::filesystem;
+    const fs::path save = UserFolderPath() / "save", data = UserFolderPath() / "data";
+    const fs::path other = UserFolderPath() / "other";
+    WriteOutcomes::HoldsProgress(save);
+    WriteOutcomes::HoldsProgress(data);
+    int waited = 0;
+    WriteOutcomes::AfterNextWrite(save, [&] { ++waited; });
+    const WriteWatch watch;
+    struct Step {
+        const char* what;
+        const fs::path& file;
+        bool refused;
+        int stops;
+        int waited;
+    };
+    const Step steps[] = {
+        {"the first failure is told", save, true, 1, 0},
+        {"but not the next ones", save, true, 1, 0},
+        {"nor another file's first failure meanwhile, as with a folder never written", data, true, 1, 0},
+        {"nor the failure of a file that holds no progress", other, true, 1, 0},
+        {"a write that works again", save, false, 1, 1},
+        {"then a failure is told again", save, true, 2, 1},
+        {"so is one after the other file has worked", data, false, 2, 1},
+        {"once more", data, true, 3, 1},
+        {"both work again", data, false, 3, 1},
+        {"and what waited went on once only", save, false, 3, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        std::optional<StoredFile::Refusal> full;
+        if (step.refused) full.emplace(step.file);
+        EXPECT_EQ(UserFile(step.file).Write("bytes"), !step.refused);
+        EXPECT_EQ(WriteOutcomes::ProgressStops(), step.stops);
+        EXPECT_EQ(waited, step.waited);
+    }
+    // While none fails, a file's first failure is told too.
+    const fs::path never = UserFolderPath() / "never";
+    WriteOutcomes::HoldsProgress(never);
+    const StoredFile::Refusal full(never);
+    EXPECT_FALSE(UserFile(never).Write("bytes"));
+    EXPECT_EQ(WriteOutcomes::ProgressStops(), 4);
+    EXPECT_THAT(watch.Failed(), testing::ElementsAre(save, data, other, never));
+    errors.Take();
+}
+
+// A folder that cannot be made is named by the error of each store that it stops.
+TEST_F(StorageTest, AFolderThatCannotBeMadeNamesTheStoreItStops) {
+    const auto file = UserFolderPath() / "file";
+    StoredFile::Replace(file, "in the way");
+    EXPECT_FALSE(UserFile(file / "folder" / "store").Write("bytes"));
+    EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::AllOf(
+                                   testing::HasSubstr("Cannot write " + (file / "folder" / "store").string()),
+                                   testing::HasSubstr("Not a directory"))));
+}
+
 TEST_F(StorageTest, AHeldKeyReachesTheDiskOnlyOnceLetGo) {
     Preferences::SetInt("count", 3);
     Preferences::Hold("count");
