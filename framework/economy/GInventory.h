@@ -20,8 +20,8 @@ struct GItemStack {
 /// Whatever spends money or an exchange product stores what it buys in the same step; where the two are kept
 /// in different files (this inventory is in the save, the products in the preferences), it stores what it
 /// buys first and the spend second, so that a kill in between can only give, never take: an exchange product
-/// is spent through SpendProduct (ProductSpend.h), which spends nothing when what it buys does not reach the
-/// disk. A coin spend and its purchase are in this one record. A reward is added when it is decided, and an
+/// is spent through SpendProduct (ProductSpend.h), whose spend waits off the disk until what it buys is
+/// there. A coin spend and its purchase are in this one record. A reward is added when it is decided, and an
 /// animation only shows what is already stored. The places that spend or pay out are listed in
 /// docs/services.md.
 class GInventory {
