@@ -1,5 +1,7 @@
 #include "meta/widgets/SaveFailedNotice.h"
 
+#include <utility>
+
 #include "monetization/exit/ExitView.h"
 #include "platform/scene/Time.h"
 #include "platform/storage/UserFile.h"
@@ -11,12 +13,13 @@ void SaveFailedNotice::Wake() { m_view = Owner().GetComponent<UiView>(); }
 
 void SaveFailedNotice::Update() {
     if (m_away) return;
-    const int stops = WriteOutcomes::ProgressStops();
-    if (stops > m_told && !ExitView::IsShowing) {
+    const int stops = std::exchange(m_told, WriteOutcomes::ProgressStops());
+    // The leaving popup says itself whether the progress is saved.
+    if (ExitView::IsShowing) return m_view->HideAtOnce();
+    if (m_told > stops) {
         m_view->Show();
         m_shownFor = 0;
     }
-    m_told = stops;
     if (m_view->IsHidden()) return;
     m_shownFor += Time::RealDelta();
     if (m_shownFor >= kShownSeconds) m_view->Hide();
