@@ -84,9 +84,9 @@ void TitleScreen::NextStep() {
     OnClickLaunchGame();
 }
 
-// A launch step that a popup still holds lapses when the launch is asked for again: a tap during the wheel's
-// farewell runs the checks anew, and their popup, not the old step, has the say now. Else the level would
-// start under that popup, which could then unload it.
+// A launch step that a popup still holds lapses when the launch is asked for again. A tap in the half second
+// between the wheel's "no thanks" and its launch runs the checks anew, and the offer that they open has the
+// say now: the old step would start the level under that offer, which unloads the level when it is taken.
 void TitleScreen::OnClickLaunchGame() {
     if (GameState() != NEGameState::LOBBY) return;
     OnClickLaunchGameEvent({this, [this, request = m_launchRequest] {
