@@ -71,6 +71,7 @@ void TitleScreen::Update() {
 
 void TitleScreen::OnInput(bool callHandlers) {
     m_nextPopupToShow = 0;
+    ++m_launchRequest;
     callHandlers ? NextStep() : OnClickLaunchGame();
 }
 
@@ -83,9 +84,20 @@ void TitleScreen::NextStep() {
     OnClickLaunchGame();
 }
 
-void TitleScreen::OnClickLaunchGame() { OnClickLaunchGameEvent({this, &TitleScreen::ChangeState}); }
+// A launch step that a popup still holds lapses when the launch is asked for again. A tap in the half second
+// between the wheel's "no thanks" and its launch runs the checks anew, and the offer that they open has the
+// say now: the old step would start the level under that offer, which unloads the level when it is taken.
+void TitleScreen::OnClickLaunchGame() {
+    if (GameState() != NEGameState::LOBBY) return;
+    OnClickLaunchGameEvent({this, [this, request = m_launchRequest] {
+                                if (request == m_launchRequest) ChangeState();
+                            }});
+}
 
+// A level starts once: a step run after it began has nothing left to launch, and would only tell the HUD, the
+// ads and the statistics of a second start.
 void TitleScreen::ChangeState() {
+    if (GameState() != NEGameState::LOBBY) return;
     UiEvents::Send("LaunchGame");
     SingletonHelper::Get<NGameManager>()->SetState(NEGameState::INGAME);
     if (m_useFadeToColor) m_uiView->HideAtOnce();

@@ -18,7 +18,8 @@ class TitleScreen final : public Component {
 public:
     static void Describe(Type<TitleScreen>& type);
 
-    /// No level starts unless a subscriber calls the step that it is given, at once or later.
+    /// No level starts unless a subscriber calls the step that it is given, at once or later. The step
+    /// lapses once the launch is asked for anew, and so does any step once the level has started.
     static inline Event<Delegate<>> OnClickLaunchGameEvent;
     /// Never raised on the first level.
     static inline Event<> OnShowEvent;
@@ -32,11 +33,12 @@ public:
         m_onGameAboutToStart.push_back(std::move(check));
     }
     void NextStep();
-    /// Asks for the launch, with all the checks from the first, or with none.
+    /// Asks for the launch, with all the checks from the first, or with none, in place of any launch asked
+    /// for before.
     void OnInput(bool callHandlers);
     void LaunchGame() { OnClickLaunchGame(); }
     void OnClickLaunchGame();
-    /// The launch itself.
+    /// The launch itself; only from the lobby.
     void ChangeState();
 
     void OnClickNoAds() { OnClickNoAdsEvent(); }
@@ -59,6 +61,8 @@ private:
     float m_timeBeforeInput = 0.25f;
     int m_frameCount = 0;
     size_t m_nextPopupToShow = 0;
+    /// Counts the requests for a launch, so that a step handed out for an older one is known.
+    unsigned m_launchRequest = 0;
 };
 
 }  // namespace kavrel::inline NarvLib

@@ -66,6 +66,38 @@ TEST_F(FlowTest, ATapRunsTheChecksInTurnAndThenLaunches) {
     EXPECT_EQ(GameState(), INGAME);
 }
 
+// A popup that holds the launch, as the wheel does, may still call its step after a tap has run the checks
+// again, or after the level has begun.
+TEST_F(FlowTest, ALevelStartsOnceAndOnlyByTheLatestAskingForIt) {
+    TitleScreen& title = The<TitleScreen>();
+    bool offered = false;
+    title.RegisterOnAboutToStartCallback([&] { return !std::exchange(offered, true); });
+    std::vector<Delegate<>> held;
+    TitleScreen::OnClickLaunchGameEvent.Add(&title, [&](Delegate<> launch) { held.push_back(launch); });
+    int launches = 0;
+    UiEvents::OnSent().Add([&](std::string_view name) { launches += name == "LaunchGame"; });
+    int starts = 0;
+    TitleScreen::OnHideEvent.Add(&title, [&] { ++starts; });
+
+    title.OnInput(false);
+    title.OnInput(true);
+    ASSERT_EQ(held.size(), 1u) << "the offer holds the second asking";
+    held[0]();
+    EXPECT_EQ(GameState(), LOBBY) << "under the open offer";
+
+    title.NextStep();
+    ASSERT_EQ(held.size(), 2u);
+    held[1]();
+    EXPECT_EQ(GameState(), INGAME);
+    held[1]();
+    title.ChangeState();
+    title.LaunchGame();
+    title.OnInput(true);
+    EXPECT_EQ(held.size(), 2u) << "nothing is asked for in the level";
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(launches, 1);
+}
+
 TEST_F(FlowTest, AVictoryCountsItsMoneyAndLeadsOnceToTheNextLevel) {
     const auto levels = UseLevels(3);
     int continued = 0;
