@@ -88,11 +88,13 @@ void PawnKillerObstacle::Start() {
 void PawnKillerObstacle::OnCollisionEnter(const Collision& collision) {
     if (!m_canExplodeIfBodyFrozen && IsHanging(m_body)) return;
     if (!m_layerMask.Contains(collision.other.Layer())) return;
-    if (m_canShock) {
-        Shock(collision.point);
-    } else {
-        Crush(collision.other);
-    }
+    if (!m_canShock) return Crush(collision.other);
+    Shock(collision.point);
+    // The blast hurts the zombies round it, but only knocks a survivor over, and the one the brick lands on
+    // touches it for as long as it lies there, with no new touch to crush it. That survivor would carry all
+    // the brick's weight, and be pressed through the floor.
+    const Ref<Pawn> landedOn = collision.other.Owner().GetComponent<Pawn>();
+    if (landedOn && landedOn->GetTeam() != Team::ZOMBIE) Crush(collision.other);
 }
 
 void PawnKillerObstacle::Shock(Vector3 contact) {

@@ -9,7 +9,8 @@ class RigidBody;
 
 enum class ObstacleType { Ball, Log, Billboard, Brick, LargeBrick };
 
-/// A heavy thing whose first impact is a blast. Bricks go on hurting whoever they touch, of any team.
+/// A heavy thing whose first impact is a blast. Bricks go on hurting whoever they touch, of any team, and
+/// crush a survivor they land on.
 class PawnKillerObstacle final : public Component {
 public:
     static void Describe(Type<PawnKillerObstacle>& type);

@@ -82,6 +82,27 @@ TEST_F(ElementsTest, EveryTrapKillsWhatIsInItsWayOnlyWhenShot) {
         3u);
 }
 
+TEST_F(ElementsTest, AGreatBrickCrushesTheSurvivorItLandsOnAndOnlyKnocksOverTheOneBeside) {
+    Play();
+    // Over the abyss, on a footbridge as thin as the level's.
+    const Vector3 site(20, 0, 0);
+    Place("Walkway", site, R"("width": 6, "length": 8)");
+    const Ref<SceneObject> load = Place("HangingLoad", site, R"("load": "LargeBrick")");
+    const Ref<Pawn> under = Stand(Team::SURVIVOR, site),
+                    beside = Stand(Team::SURVIVOR, site + Vector3(-2, 0, 0));
+    RunSeconds(1);
+    Shoot(load);
+    float lowest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames(1);
+        if (!under->InRagdoll()) lowest = std::min(lowest, under->Owner().Position().y);
+    }
+    EXPECT_TRUE(under->InRagdoll());
+    EXPECT_GT(lowest, -0.1f) << "pressed into the floor";
+    EXPECT_FALSE(beside->InRagdoll());
+    EXPECT_NEAR(beside->Owner().Position().y, 0, 0.05f);
+}
+
 TEST_F(ElementsTest, ABarrelExplodesOnceAndThenCountsAsUsed) {
     Build({Item("Barrel", {0, 0, 4}), Item("RemoteTarget", {8, 0, 4}, R"("trap": "Barrel")")});
     const auto barrel = Get<ExplosiveBarrel>("Barrel");
