@@ -13,32 +13,32 @@ namespace fs = std::filesystem;
 /// throw, it is taken back.
 class HeldSpend {
 public:
-    HeldSpend(std::string key, int price) : m_key(std::move(key)), m_before(Preferences::GetInt(m_key)) {
-        Preferences::Hold(m_key);
-        Preferences::SetInt(m_key, m_before - price);
+    HeldSpend(std::string key, int price) : m_key(std::move(key)), m_price(price) {
+        Preferences::HoldBack(m_key, m_price);
+        Preferences::SetInt(m_key, Preferences::GetInt(m_key) - m_price);
     }
     HeldSpend(const HeldSpend&) = delete;
     ~HeldSpend() {
         if (!m_held) return;
-        Preferences::SetInt(m_key, m_before);
-        Preferences::LetGo(m_key);
+        Preferences::SetInt(m_key, Preferences::GetInt(m_key) + m_price);
+        Preferences::LetGo(m_key, m_price);
     }
 
     /// The spend goes to the disk with the next write of the preferences.
     void LetGo() {
         m_held = false;
-        Preferences::LetGo(m_key);
+        Preferences::LetGo(m_key, m_price);
     }
     /// The spend stays, and goes to the disk only once each of `files` has been written since: what it bought
     /// then is there first.
     void LetGoOnceWritten(const std::vector<fs::path>& files) {
         m_held = false;
-        // Only a name and a count wait with the files: what waits dies with the world, and does nothing then.
+        // Only a name and counts wait with the files: what waits dies with the world, and does nothing then.
         auto left = std::make_shared<size_t>(files.size());
         for (const fs::path& file : files) {
-            WriteOutcomes::AfterNextWrite(file, [left, key = m_key] {
+            WriteOutcomes::AfterNextWrite(file, [left, key = m_key, price = m_price] {
                 if (--*left > 0) return;
-                Preferences::LetGo(key);
+                Preferences::LetGo(key, price);
                 Preferences::Save();
             });
         }
@@ -46,7 +46,7 @@ public:
 
 private:
     std::string m_key;
-    int m_before;
+    int m_price;
     bool m_held = true;
 };
 

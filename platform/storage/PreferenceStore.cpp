@@ -60,31 +60,24 @@ bool PreferenceStore::Save() {
 std::string PreferenceStore::Written() const {
     if (m_held.empty()) return m_values.Dump();
     Json written = m_values;
-    for (const auto& [key, entry, holds] : m_held) {
-        if (entry) {
-            written[key] = *entry;
-        } else {
-            std::erase_if(written.AsObject(), [&](const auto& found) { return found.first == key; });
-        }
-    }
+    for (const auto& [key, amount] : m_held) written[key] = Json::Object{{"int", GetInt(key, 0) + amount}};
     return written.Dump();
 }
 
-void PreferenceStore::Hold(std::string_view key) {
+void PreferenceStore::HoldBack(std::string_view key, int amount) {
     if (const auto held = std::ranges::find(m_held, key, &Held::key); held != m_held.end()) {
-        ++held->holds;
-        return;
+        held->amount += amount;
+    } else {
+        m_held.push_back({std::string(key), amount});
     }
-    const Json* entry = m_values.Find(key);
-    m_held.push_back({std::string(key), entry ? std::optional(*entry) : std::nullopt});
+    m_changed = true;
 }
 
-void PreferenceStore::LetGo(std::string_view key) {
+void PreferenceStore::LetGo(std::string_view key, int amount) {
     const auto held = std::ranges::find(m_held, key, &Held::key);
-    if (held == m_held.end() || --held->holds > 0) return;
-    const Json* entry = m_values.Find(key);
-    m_changed |= entry ? held->entry != *entry : held->entry.has_value();
-    m_held.erase(held);
+    if (held == m_held.end()) return;
+    if ((held->amount -= amount) == 0) m_held.erase(held);
+    m_changed = true;
 }
 
 }  // namespace kavrel

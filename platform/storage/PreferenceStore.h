@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,29 +27,28 @@ public:
     void SetString(std::string_view key, std::string_view value) { Set(key, "string", value); }
     void Delete(std::string_view key);
 
-    /// Writes the file if anything changed. True once what it holds is on disk, but for the keys held. A
-    /// failure is logged, and the next save tries again.
+    /// Writes the file if anything changed. True once what it holds is on disk, but for the amounts held
+    /// back. A failure is logged, and the next save tries again.
     bool Save();
 
-    /// While a key is held, every save writes what it held when the hold began, whatever it is set to
-    /// meanwhile: the change is seen at once, and reaches the disk only once the key is let go as often as it
-    /// was held.
-    void Hold(std::string_view key);
-    void LetGo(std::string_view key);
+    /// Keeps `amount` of a whole number off the disk: until it is let go, every save writes the number as it
+    /// is plus what is held back of it. So a spend is seen at once and reaches the disk only once let go,
+    /// while whatever else changes the number meanwhile, such as a credit, reaches the disk as ever. Holds
+    /// add up.
+    void HoldBack(std::string_view key, int amount);
+    void LetGo(std::string_view key, int amount);
 
 private:
     const Json* Find(std::string_view key, std::string_view type) const;
     void Set(std::string_view key, const char* type, Json value);
-    /// What a save writes: the values, with the held keys as they were.
+    /// What a save writes: the values, with what is held back added to them.
     std::string Written() const;
 
     UserFile m_file;
     Json m_values = Json::Object();
     struct Held {
         std::string key;
-        /// Nothing for a key that had no entry.
-        std::optional<Json> entry;
-        int holds = 1;
+        int amount = 0;
     };
     std::vector<Held> m_held;
     bool m_changed = false;

@@ -42,8 +42,8 @@ public:
     static void Delete(std::string_view key) { Store().Delete(key); }
     static bool Save() { return Store().Save(); }
     static const std::filesystem::path& Path() { return Store().Path(); }
-    static void Hold(std::string_view key) { Store().Hold(key); }
-    static void LetGo(std::string_view key) { Store().LetGo(key); }
+    static void HoldBack(std::string_view key, int amount) { Store().HoldBack(key, amount); }
+    static void LetGo(std::string_view key, int amount) { Store().LetGo(key, amount); }
 
 private:
     static PreferenceStore& Store() { return World::Get<UserFolder>().m_preferences; }

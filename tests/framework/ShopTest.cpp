@@ -92,17 +92,21 @@ TEST_F(EconomyTest, AProductIsSpentOnDiskOnlyOnceWhatItBuysIsThere) {
         EXPECT_EQ(stored("bought"), Json(1));
         EXPECT_THAT(errors.Take(),
                     ElementsAre(testing::HasSubstr(other.string()), testing::HasSubstr(other.string())));
+        // A voucher credited meanwhile is stored at once, and only the spend waits.
+        Preferences::SetInt("voucher", Preferences::GetInt("voucher") + 1);
+        EXPECT_TRUE(Preferences::Save());
+        EXPECT_EQ(stored("voucher"), Json(4));
     }
     // The first write of the purchase's file that works lets the spend follow it.
     EXPECT_TRUE(UserFile(other).Write("item"));
-    EXPECT_EQ(stored("voucher"), Json(2));
+    EXPECT_EQ(stored("voucher"), Json(3));
 
     // What it leaves to the preferences goes to the disk with the spend.
     EXPECT_TRUE(SpendProduct("voucher", 1, [&] {
         Preferences::SetInt("kept", 1);
         EXPECT_TRUE(UserFile(other).Write("item"));
     }));
-    EXPECT_EQ(stored("voucher"), Json(1));
+    EXPECT_EQ(stored("voucher"), Json(2));
     EXPECT_EQ(stored("kept"), Json(1));
 
     // A purchase kept in the preferences, which refuse: both wait in memory, and reach the disk in one write.
@@ -112,13 +116,13 @@ TEST_F(EconomyTest, AProductIsSpentOnDiskOnlyOnceWhatItBuysIsThere) {
             Preferences::SetInt("bought", 2);
             EXPECT_FALSE(Preferences::Save());
         }));
-        EXPECT_EQ(Preferences::GetInt("voucher"), 0);
-        EXPECT_EQ(stored("voucher"), Json(1));
+        EXPECT_EQ(Preferences::GetInt("voucher"), 1);
+        EXPECT_EQ(stored("voucher"), Json(2));
         EXPECT_EQ(stored("bought"), Json(1));
         errors.Take();
     }
     EXPECT_TRUE(Preferences::Save());
-    EXPECT_EQ(stored("voucher"), Json(0));
+    EXPECT_EQ(stored("voucher"), Json(1));
     EXPECT_EQ(stored("bought"), Json(2));
 }
 

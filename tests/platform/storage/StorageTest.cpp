@@ -293,36 +293,34 @@ TEST_F(StorageTest, AFolderThatCannotBeMadeNamesTheStoreItStops) {
                                    testing::HasSubstr("Not a directory"))));
 }
 
-TEST_F(StorageTest, AHeldKeyReachesTheDiskOnlyOnceLetGo) {
+// What is held back of a number is seen at once and reaches the disk only once let go, while whatever else
+// changes the number meanwhile reaches it as ever.
+TEST_F(StorageTest, AnAmountHeldBackReachesTheDiskOnlyOnceLetGo) {
     Preferences::SetInt("count", 3);
-    Preferences::Hold("count");
-    Preferences::Hold("new");
+    Preferences::HoldBack("count", 1);
     Preferences::SetInt("count", 2);
-    Preferences::SetInt("new", 1);
     Preferences::SetInt("other", 1);
     EXPECT_TRUE(Preferences::Save());
     EXPECT_EQ(Preferences::GetInt("count"), 2);
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 3);
-    EXPECT_FALSE(Preferences::Has("new"));
     EXPECT_EQ(Preferences::GetInt("other"), 1);
 
-    // A hold within a hold ends with the outer one.
-    Preferences::Hold("count");
-    Preferences::Hold("count");
-    Preferences::SetInt("count", 2);
-    Preferences::LetGo("count");
+    // Holds add up, and a credit meanwhile is stored at once.
+    Preferences::HoldBack("count", 1);
+    Preferences::HoldBack("count", 2);
+    Preferences::SetInt("count", 0);
+    Preferences::SetInt("count", 5);
+    Preferences::LetGo("count", 1);
     EXPECT_TRUE(Preferences::Save());
     Restart();
-    EXPECT_EQ(Preferences::GetInt("count"), 3);
-    Preferences::Hold("count");
-    Preferences::Hold("count");
-    Preferences::SetInt("count", 2);
-    Preferences::LetGo("count");
-    Preferences::LetGo("count");
+    EXPECT_EQ(Preferences::GetInt("count"), 7);
+    Preferences::HoldBack("count", 2);
+    Preferences::SetInt("count", 5);
+    Preferences::LetGo("count", 2);
     EXPECT_TRUE(Preferences::Save());
     Restart();
-    EXPECT_EQ(Preferences::GetInt("count"), 2);
+    EXPECT_EQ(Preferences::GetInt("count"), 5);
 }
 
 TEST_F(StorageTest, ALinkToNothingInAStoresPlaceIsSaidAndReplaced) {
