@@ -37,6 +37,24 @@ struct Outcomes {
         return std::ranges::any_of(progress,
                                    [&](const fs::path& path) { return Of(path) == LastWrite::Failed; });
     }
+    void Record(const fs::path& path, bool reached) { reached ? Reached(path) : Failed(path); }
+    void Failed(const fs::path& path) {
+        const LastWrite before = Of(path);
+        const bool stops = before == LastWrite::Reached || (before == LastWrite::None && !ProgressFailing());
+        if (progress.contains(path) && stops) ++progressStops;
+        last[path] = LastWrite::Failed;
+    }
+    void Reached(const fs::path& path) {
+        last[path] = LastWrite::Reached;
+        // Those called may write, and wait, in their turn.
+        std::vector<std::function<void()>> due;
+        std::erase_if(waiting, [&](auto& waits) {
+            if (waits.first != path) return false;
+            due.push_back(std::move(waits.second));
+            return true;
+        });
+        for (const std::function<void()>& then : due) then();
+    }
 };
 
 Outcomes& TheOutcomes() {
@@ -59,27 +77,12 @@ void WriteOutcomes::AfterNextWrite(const fs::path& path, std::function<void()> t
 }
 
 void WriteOutcomes::Record(const fs::path& path, bool reached) {
-    Outcomes& outcomes = TheOutcomes();
-    const LastWrite before = outcomes.Of(path);
     if (!reached) {
         for (WriteWatch* watch : Watches()) {
             if (!std::ranges::count(watch->m_failed, path)) watch->m_failed.push_back(path);
         }
-        const bool stops =
-            before == LastWrite::Reached || (before == LastWrite::None && !outcomes.ProgressFailing());
-        if (outcomes.progress.contains(path) && stops) ++outcomes.progressStops;
-        outcomes.last[path] = LastWrite::Failed;
-        return;
     }
-    outcomes.last[path] = LastWrite::Reached;
-    // Those called may write, and wait, in their turn.
-    std::vector<std::function<void()>> due;
-    std::erase_if(outcomes.waiting, [&](auto& waiting) {
-        if (waiting.first != path) return false;
-        due.push_back(std::move(waiting.second));
-        return true;
-    });
-    for (const std::function<void()>& then : due) then();
+    TheOutcomes().Record(path, reached);
 }
 
 std::optional<std::string> UserFile::ReadBytes() const {
